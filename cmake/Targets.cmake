@@ -1,0 +1,35 @@
+# Warnings are errors for our own code only; third-party headers come in as system headers.
+function(rc_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+    -Wno-sign-conversion -Werror)
+endfunction()
+
+# A game folder is a static library that sees only platform/ and the standard library.
+# It is linked whole so that the behaviours' self-registration is never dropped.
+function(rc_game_library folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  set(target rc_${folder})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC rc_platform)
+    rc_warnings(${target})
+  else()
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE rc_platform)
+  endif()
+  set_property(GLOBAL APPEND PROPERTY RC_GAME_LIBRARIES ${target})
+endfunction()
+
+# Links every game library whole, plus the engine that implements platform/.
+function(rc_link_game target)
+  get_property(libs GLOBAL PROPERTY RC_GAME_LIBRARIES)
+  foreach(lib ${libs})
+    get_target_property(kind ${lib} TYPE)
+    if(kind STREQUAL "STATIC_LIBRARY")
+      target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${lib}>")
+    else()
+      target_link_libraries(${target} PRIVATE ${lib})
+    endif()
+  endforeach()
+  target_link_libraries(${target} PRIVATE rc_engine)
+endfunction()

@@ -1,0 +1,242 @@
+#include "engine/content/scene_builder.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "engine/content_library.h"
+#include "engine/object_cloner.h"
+
+namespace rc {
+namespace {
+
+using nlohmann::json;
+
+const std::initializer_list<const char*> plainKeys = {
+    "name", "id", "tag", "layer", "active", "persistent", "position", "rotation", "scale",
+    "components", "children"};
+const std::initializer_list<const char*> instanceKeys = {
+    "template", "name", "id", "tag", "layer", "active", "persistent", "position", "rotation",
+    "scale", "components", "children", "overrides"};
+const std::initializer_list<const char*> componentKeys = {"class", "id", "enabled", "fields"};
+const std::initializer_list<const char*> overrideKeys = {"path", "name", "tag", "layer",
+                                                         "active", "fields"};
+
+bool allowed(const std::string& key, std::initializer_list<const char*> keys) {
+    return std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
+}
+
+std::optional<Vector3> vector(const json& v, float fill) {
+    if (v.is_number()) return Vector3(v.get<float>(), fill == 1 ? v.get<float>() : 0.0f, fill);
+    if (!v.is_array() || v.size() < 2 || v.size() > 3) return std::nullopt;
+    for (const auto& x : v)
+        if (!x.is_number()) return std::nullopt;
+    return Vector3(v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : fill);
+}
+
+}  // namespace
+
+SceneBuilder::SceneBuilder(ContentLibrary& library, std::string file, ContentErrors& errors)
+    : library_(library), file_(std::move(file)), errors_(errors),
+      context_{file_, errors_, refs_, calls_} {}
+
+void SceneBuilder::fail(const std::string& where, std::string message) {
+    errors_.push_back({file_, where, std::move(message)});
+}
+
+std::shared_ptr<GameObject> SceneBuilder::buildObject(const json& spec, const std::string& where) {
+    if (!spec.is_object()) {
+        fail(where, "expected an object");
+        return nullptr;
+    }
+    return spec.contains("template") ? buildInstance(spec, where) : buildPlain(spec, where);
+}
+
+std::shared_ptr<GameObject> SceneBuilder::buildPlain(const json& spec, const std::string& where) {
+    for (const auto& [key, value] : spec.items())
+        if (!allowed(key, plainKeys)) fail(where + "/" + key, "unknown key \"" + key + "\"");
+    const auto& name = spec.value("name", json("GameObject"));
+    if (!name.is_string()) fail(where + "/name", "expected a text");
+    auto object = std::make_shared<GameObject>(name.is_string() ? name.get<std::string>() : "GameObject");
+    rememberId(spec, where, *object);
+    applyCommon(*object, spec, where);
+    if (spec.contains("components")) addComponents(*object, spec["components"], where + "/components");
+    if (spec.contains("children")) addChildren(*object, spec["children"], where + "/children");
+    return object;
+}
+
+std::shared_ptr<GameObject> SceneBuilder::buildInstance(const json& spec, const std::string& where) {
+    for (const auto& [key, value] : spec.items())
+        if (!allowed(key, instanceKeys)) fail(where + "/" + key, "unknown key \"" + key + "\"");
+    if (!spec["template"].is_string()) {
+        fail(where + "/template", "expected a template name");
+        return nullptr;
+    }
+    const GameObject* original = library_.templateRoot(spec["template"].get<std::string>(), errors_,
+                                                       file_, where + "/template");
+    if (!original) return nullptr;
+    auto object = ObjectCloner::clone(*original);
+    if (spec.contains("name")) {
+        if (spec["name"].is_string()) object->setName(spec["name"].get<std::string>());
+        else fail(where + "/name", "expected a text");
+    }
+    rememberId(spec, where, *object);
+    applyCommon(*object, spec, where);
+    if (spec.contains("overrides")) applyOverrides(*object, spec["overrides"], where + "/overrides");
+    if (spec.contains("components")) addComponents(*object, spec["components"], where + "/components");
+    if (spec.contains("children")) addChildren(*object, spec["children"], where + "/children");
+    return object;
+}
+
+void SceneBuilder::applyCommon(GameObject& object, const json& spec, const std::string& where) {
+    if (spec.contains("tag")) {
+        if (spec["tag"].is_string()) object.setTag(spec["tag"].get<std::string>());
+        else fail(where + "/tag", "expected a text");
+    }
+    if (spec.contains("layer")) {
+        if (spec["layer"].is_number_integer() && spec["layer"].get<int>() >= 0 && spec["layer"].get<int>() < 32)
+            object.setLayer(spec["layer"].get<int>());
+        else fail(where + "/layer", "expected a layer 0..31");
+    }
+    if (spec.contains("active")) {
+        if (spec["active"].is_boolean()) object.setActive(spec["active"].get<bool>());
+        else fail(where + "/active", "expected true or false");
+    }
+    if (spec.contains("persistent") && !spec["persistent"].is_boolean())
+        fail(where + "/persistent", "expected true or false");
+    applyPlacement(object, spec, where);
+}
+
+void SceneBuilder::applyPlacement(GameObject& object, const json& spec, const std::string& where) {
+    Transform& t = object.transform();
+    if (spec.contains("position")) {
+        if (auto p = vector(spec["position"], 0); p && !spec["position"].is_number()) t.setLocalPosition(*p);
+        else fail(where + "/position", "expected [x, y] or [x, y, z]");
+    }
+    if (spec.contains("rotation")) {
+        const auto& r = spec["rotation"];
+        if (r.is_number()) t.setLocalEulerAngles({0, 0, r.get<float>()});
+        else if (auto e = vector(r, 0)) t.setLocalEulerAngles(*e);
+        else fail(where + "/rotation", "expected degrees about z or [x, y, z] in degrees");
+    }
+    if (spec.contains("scale")) {
+        if (auto s = vector(spec["scale"], 1)) t.setLocalScale(*s);
+        else fail(where + "/scale", "expected a number, [x, y] or [x, y, z]");
+    }
+}
+
+void SceneBuilder::addComponents(GameObject& object, const json& list, const std::string& where) {
+    if (!list.is_array()) {
+        fail(where, "expected an array of components");
+        return;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string at = where + "/" + std::to_string(i);
+        const auto& spec = list[i];
+        if (!spec.is_object() || !spec.contains("class") || !spec["class"].is_string()) {
+            fail(at, "expected {\"class\": name, \"fields\": {…}}");
+            continue;
+        }
+        for (const auto& [key, value] : spec.items())
+            if (!allowed(key, componentKeys)) fail(at + "/" + key, "unknown key \"" + key + "\"");
+        const auto className = spec["class"].get<std::string>();
+        const ClassInfo* info = Registry::find(className);
+        if (!info) {
+            fail(at + "/class", "unknown behaviour class \"" + className + "\"");
+            continue;
+        }
+        Behaviour* behaviour = object.addComponent(className);
+        if (spec.contains("enabled")) {
+            if (spec["enabled"].is_boolean()) behaviour->setEnabled(spec["enabled"].get<bool>());
+            else fail(at + "/enabled", "expected true or false");
+        }
+        rememberId(spec, at, *behaviour);
+        if (spec.contains("fields")) setFields(*behaviour, spec["fields"], at + "/fields");
+    }
+}
+
+void SceneBuilder::setFields(Behaviour& behaviour, const json& fields, const std::string& where) {
+    if (!fields.is_object()) {
+        fail(where, "expected an object of field values");
+        return;
+    }
+    const ClassInfo& info = behaviour.classInfo();
+    for (const auto& [key, value] : fields.items()) {
+        const FieldInfo* field = info.field(key);
+        if (!field) {
+            fail(where + "/" + key, info.name + " has no field \"" + key + "\"");
+            continue;
+        }
+        setField(behaviour, *field, value, where + "/" + key, context_);
+    }
+}
+
+void SceneBuilder::addChildren(GameObject& object, const json& list, const std::string& where) {
+    if (!list.is_array()) {
+        fail(where, "expected an array of objects");
+        return;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        auto child = buildObject(list[i], where + "/" + std::to_string(i));
+        if (!child) continue;
+        auto& t = child->transform();
+        t.attachTo(object.transform(), std::move(child));
+    }
+}
+
+void SceneBuilder::applyOverrides(GameObject& root, const json& list, const std::string& where) {
+    if (!list.is_array()) {
+        fail(where, "expected an array of overrides");
+        return;
+    }
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        const std::string at = where + "/" + std::to_string(i);
+        const auto& spec = list[i];
+        if (!spec.is_object() || !spec.contains("path") || !spec["path"].is_string()) {
+            fail(at, "expected {\"path\": \"Child/Path\", …}");
+            continue;
+        }
+        for (const auto& [key, value] : spec.items())
+            if (!allowed(key, overrideKeys)) fail(at + "/" + key, "unknown key \"" + key + "\"");
+        const auto path = spec["path"].get<std::string>();
+        Transform* target = path.empty() ? &root.transform() : root.transform().find(path);
+        if (!target) {
+            fail(at + "/path", "no object \"" + path + "\" in the template");
+            continue;
+        }
+        GameObject& object = target->gameObject();
+        if (spec.contains("name")) {
+            if (spec["name"].is_string()) object.setName(spec["name"].get<std::string>());
+            else fail(at + "/name", "expected a text");
+        }
+        applyCommon(object, spec, at);
+        if (!spec.contains("fields")) continue;
+        const auto& fields = spec["fields"];
+        if (!fields.is_object()) {
+            fail(at + "/fields", "expected {\"Class\": {field: value}}");
+            continue;
+        }
+        for (const auto& [className, values] : fields.items()) {
+            const auto& behaviours = object.behaviours();
+            const auto it = std::find_if(behaviours.begin(), behaviours.end(), [&](const auto& b) {
+                return b->classInfo().name == className;
+            });
+            if (it == behaviours.end()) {
+                fail(at + "/fields/" + className, "\"" + path + "\" has no " + className);
+                continue;
+            }
+            setFields(**it, values, at + "/fields/" + className);
+        }
+    }
+}
+
+void SceneBuilder::rememberId(const json& spec, const std::string& where, Object& target) {
+    if (!spec.contains("id")) return;
+    if (!spec["id"].is_string()) {
+        fail(where + "/id", "expected a text");
+        return;
+    }
+    const auto id = spec["id"].get<std::string>();
+    if (!ids_.emplace(id, &target).second) fail(where + "/id", "id \"" + id + "\" used twice");
+}
+
+}  // namespace rc

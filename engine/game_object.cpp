@@ -1,0 +1,92 @@
+#include "platform/engine/game_object.h"
+
+#include "engine/object_cloner.h"
+#include "engine/world.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/log.h"
+#include "platform/engine/reflection.h"
+
+namespace rc {
+
+GameObject::GameObject(std::string name) : name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::create(std::string name) {
+    return World::current().createObject(std::move(name));
+}
+
+GameObject* GameObject::instantiate(const GameObject* original, Transform* parent) {
+    if (!original) {
+        log::error("instantiate: the original is missing");
+        return nullptr;
+    }
+    return World::current().adopt(ObjectCloner::clone(*original), parent);
+}
+
+GameObject* GameObject::instantiate(const GameObject* original, const Vector3& position,
+                                    const Quaternion& rotation, Transform* parent) {
+    if (!original) {
+        log::error("instantiate: the original is missing");
+        return nullptr;
+    }
+    return World::current().adopt(ObjectCloner::clone(*original), parent,
+                                  Placement{position, rotation});
+}
+
+void GameObject::destroy(GameObject* object, float delay) {
+    if (object) World::current().destroy(*object, delay);
+}
+
+void GameObject::dontDestroyOnLoad(GameObject* object) {
+    if (object) World::current().markPersistent(*object);
+}
+
+GameObject* GameObject::find(std::string_view name) {
+    for (auto* o : World::current().sceneObjects())
+        if (o->activeInHierarchy_ && o->name_ == name) return o;
+    return nullptr;
+}
+
+GameObject* GameObject::findWithTag(std::string_view tag) {
+    for (auto* o : World::current().sceneObjects())
+        if (o->activeInHierarchy_ && o->tag_ == tag) return o;
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> found;
+    for (auto* o : World::current().sceneObjects())
+        if (o->activeInHierarchy_ && o->tag_ == tag) found.push_back(o);
+    return found;
+}
+
+void GameObject::setActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    if (inScene_) World::current().refreshActive(*this);
+}
+
+Behaviour* GameObject::attach(std::shared_ptr<Behaviour> behaviour) {
+    if (inScene_) return World::current().attach(*this, std::move(behaviour));
+    const ClassInfo* info = Registry::find(typeid(*behaviour));
+    if (!info) {
+        log::error("addComponent: the class of this behaviour is not registered");
+        return nullptr;
+    }
+    behaviour->owner_ = this;
+    behaviour->class_ = info;
+    behaviours_.push_back(behaviour);
+    return behaviour.get();
+}
+
+Behaviour* GameObject::addComponent(std::string_view className) {
+    const ClassInfo* info = Registry::find(className);
+    if (!info) {
+        log::error("addComponent: no behaviour class named '" + std::string(className) + "'");
+        return nullptr;
+    }
+    return attach(info->create());
+}
+
+}  // namespace rc

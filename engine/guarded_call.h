@@ -1,0 +1,24 @@
+#pragma once
+// Calls into behaviours never take the engine down: an exception thrown by a
+// behaviour is logged with its class and the call, and the frame goes on.
+
+#include <exception>
+#include <string>
+
+#include "platform/engine/behaviour.h"
+#include "platform/engine/log.h"
+#include "platform/engine/reflection.h"
+
+namespace rc {
+
+template <class F>
+void guardedCall(const Behaviour& target, const char* what, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        log::error(target.classInfo().name + "." + what + " on '" + target.name() +
+                   "': " + e.what());
+    }
+}
+
+}  // namespace rc

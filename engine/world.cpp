@@ -1,0 +1,119 @@
+#include "engine/world.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/content_library.h"
+#include "engine/guarded_call.h"
+#include "engine/world_system.h"
+
+namespace rc {
+namespace {
+
+World*& currentWorld() {
+    static World* world = nullptr;
+    return world;
+}
+
+}  // namespace
+
+World::World(std::shared_ptr<ContentLibrary> content) : content_(std::move(content)) {
+    previous_ = currentWorld();
+    currentWorld() = this;
+}
+
+World::~World() {
+    pendingScene_.reset();
+    unloadScene();
+    for (auto& root : roots_) destroyNow(*root);
+    purgeLists();
+    roots_.clear();
+    routines_.clear();
+    delayedCalls_.clear();
+    if (currentWorld() == this) currentWorld() = previous_;
+}
+
+World& World::current() {
+    if (!currentWorld()) throw std::logic_error("no world is running");
+    return *currentWorld();
+}
+
+World* World::currentOrNull() { return currentWorld(); }
+
+void World::addSystem(WorldSystem& system) { systems_.push_back(&system); }
+
+void World::removeSystem(WorldSystem& system) { std::erase(systems_, &system); }
+
+void World::queueFocus(bool focused) { focusEvents_.push_back(focused); }
+
+void World::frame(float unscaledDt, std::optional<double> realDt) {
+    clock_.advance(unscaledDt, realDt.value_or(unscaledDt));
+
+    // Input and focus.
+    for (auto* s : systems_) s->beginFrame();
+    deliverFocus();
+
+    // First-frame calls, then physics at the fixed step of scaled time.
+    runStarts();
+    runFixedSteps();
+
+    // Frame updates, delayed calls, routines, after-frame updates.
+    forEachActive(&Behaviour::update, "update");
+    delayedCalls_.runDue(clock_.time, clock_.frame);
+    routines_.runWaiting(clock_.time, clock_.realtime, clock_.frame);
+    forEachActive(&Behaviour::lateUpdate, "lateUpdate");
+
+    // Drawing, routines waiting for the end of the frame, then structural changes.
+    for (auto* s : systems_) s->draw();
+    routines_.runEndOfFrame(clock_.frame);
+    runDestruction();
+    switchScene();
+}
+
+void World::deliverFocus() {
+    // Handlers may queue more focus changes; those wait for the next frame.
+    auto events = std::move(focusEvents_);
+    focusEvents_.clear();
+    for (bool focused : events) {
+        const std::size_t n = behaviours_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            Behaviour* b = behaviours_[i];
+            if (!b->isActiveAndEnabled()) continue;
+            guardedCall(*b, "onApplicationFocus", [&] { b->onApplicationFocus(focused); });
+        }
+    }
+}
+
+void World::runStarts() {
+    // A start may create objects whose own start must also run before their first update.
+    while (!startQueue_.empty()) {
+        auto queue = std::move(startQueue_);
+        startQueue_.clear();
+        for (Behaviour* b : queue) {
+            b->queuedForStart_ = false;
+            if (b->started_ || !b->isActiveAndEnabled() || b->gameObject().destroyPending()) continue;
+            b->started_ = true;
+            guardedCall(*b, "start", [&] { b->start(); });
+        }
+    }
+}
+
+void World::runFixedSteps() {
+    while (clock_.physicsAccumulator >= FrameClock::fixedStep) {
+        clock_.physicsAccumulator -= FrameClock::fixedStep;
+        forEachActive(&Behaviour::fixedUpdate, "fixedUpdate");
+        for (auto* s : systems_) s->fixedStep(FrameClock::fixedStep);
+    }
+}
+
+void World::forEachActive(void (Behaviour::*call)(), const char* what) {
+    // Behaviours woken during the loop are appended and wait for their start.
+    const std::size_t n = behaviours_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (!b->started_ || !b->isActiveAndEnabled()) continue;
+        guardedCall(*b, what, [&] { (b->*call)(); });
+    }
+}
+
+}  // namespace rc

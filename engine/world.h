@@ -1,0 +1,131 @@
+#pragma once
+// The running game world: scene objects and their behaviours, the frame loop,
+// time, delayed calls, routines and scene changes. One world is current at a
+// time; the platform functions (GameObject::find, Time::deltaTime …) act on it.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/delayed_calls.h"
+#include "engine/frame_clock.h"
+#include "engine/routine_runner.h"
+#include "engine/staged_scene.h"
+#include "platform/engine/behaviour.h"
+#include "platform/engine/scene_manager.h"
+
+namespace rc {
+
+class ContentLibrary;
+class WorldSystem;
+
+/// A world placement for a new copy, applied before it wakes.
+struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+};
+
+class World {
+public:
+    /// `content` supplies the scene list, scenes and templates; it may be null for
+    /// worlds built by hand. The new world becomes current.
+    explicit World(std::shared_ptr<ContentLibrary> content = nullptr);
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    /// The current world; throws std::logic_error when there is none.
+    static World& current();
+    static World* currentOrNull();
+
+    // Frame loop (order in docs/architecture.md).
+    /// Runs one frame of `unscaledDt` seconds. `realDt` is the real time that passed
+    /// (headless: the same as `unscaledDt`).
+    void frame(float unscaledDt, std::optional<double> realDt = std::nullopt);
+    /// Focus lost (false) or regained (true), delivered at the start of the next frame.
+    void queueFocus(bool focused);
+    void addSystem(WorldSystem& system);
+    void removeSystem(WorldSystem& system);
+
+    FrameClock& clock() { return clock_; }
+    const FrameClock& clock() const { return clock_; }
+    DelayedCalls& delayedCalls() { return delayedCalls_; }
+    RoutineRunner& routines() { return routines_; }
+    ContentLibrary* content() const { return content_.get(); }
+
+    // Objects.
+    GameObject* createObject(std::string name);
+    /// Puts a tree that is not in any scene (a copy, a staged scene root) at the scene root
+    /// or under `parent`, and runs created and enabled on it.
+    GameObject* adopt(std::shared_ptr<GameObject> root, Transform* parent,
+                      std::optional<Placement> placement = std::nullopt);
+    void refreshActive(GameObject& object);
+    void destroy(GameObject& object, float delay);
+    void markPersistent(GameObject& object);
+    Behaviour* attach(GameObject& object, std::shared_ptr<Behaviour> behaviour);
+    void setEnabled(Behaviour& behaviour, bool enabled);
+
+    /// Scene objects in creation order (active or not; not templates).
+    const std::vector<GameObject*>& sceneObjects() const { return sceneObjects_; }
+    /// Awake behaviours of scene objects in the order they woke.
+    const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+    std::vector<std::shared_ptr<GameObject>>& roots() { return roots_; }
+
+    // Scenes.
+    bool loadScene(int buildIndex, std::shared_ptr<AsyncOperation> async);
+    /// Replaces the running scene with `scene` at the end of this frame.
+    void stageScene(StagedScene scene);
+    /// Applies a staged or requested scene change now (start-up, tests); the frame loop
+    /// does it at the end of every frame.
+    void switchScene();
+    const std::string& activeSceneName() const { return activeSceneName_; }
+    int activeSceneBuildIndex() const { return activeBuildIndex_; }
+
+private:
+    void deliverFocus();
+    void runStarts();
+    void runFixedSteps();
+    void forEachActive(void (Behaviour::*call)(), const char* what);
+    void activate(GameObject& object);
+    void deactivate(GameObject& object);
+    void enableBehaviour(Behaviour& b);
+    void disableBehaviour(Behaviour& b);
+    void registerTree(GameObject& object);
+    void runDestruction();
+    void destroyNow(GameObject& object);
+    void forget(GameObject& object);
+    void purgeLists();
+    void unloadScene();
+
+    std::shared_ptr<ContentLibrary> content_;
+    FrameClock clock_;
+    DelayedCalls delayedCalls_;
+    RoutineRunner routines_;
+    std::vector<WorldSystem*> systems_;
+    std::vector<std::shared_ptr<GameObject>> roots_;
+    std::vector<GameObject*> sceneObjects_;
+    std::vector<Behaviour*> behaviours_;
+    std::vector<Behaviour*> startQueue_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    struct TimedDestroy {
+        double due;
+        Ref<GameObject> object;
+    };
+    std::vector<TimedDestroy> timedDestroys_;
+    std::vector<bool> focusEvents_;
+    bool listsDirty_ = false;
+
+    std::optional<StagedScene> pendingScene_;
+    struct PendingAsync {
+        int buildIndex;
+        long requestedInFrame;
+        std::shared_ptr<AsyncOperation> operation;
+    };
+    std::optional<PendingAsync> pendingAsync_;
+    std::string activeSceneName_;
+    int activeBuildIndex_ = -1;
+    World* previous_ = nullptr;
+};
+
+}  // namespace rc

@@ -1,0 +1,58 @@
+#include "engine/content_library.h"
+#include "engine/world.h"
+#include "platform/engine/log.h"
+
+namespace rc {
+
+bool World::loadScene(int buildIndex, std::shared_ptr<AsyncOperation> async) {
+    if (!content_) {
+        log::error("loadScene: this world has no content");
+        return false;
+    }
+    if (!content_->scenes().contains(buildIndex)) {
+        log::error("loadScene: no scene with build index " + std::to_string(buildIndex));
+        return false;
+    }
+    if (async) {
+        pendingAsync_ = PendingAsync{buildIndex, clock_.frame, std::move(async)};
+        return true;
+    }
+    auto scene = content_->buildScene(buildIndex);
+    if (!scene) return false;
+    stageScene(std::move(*scene));
+    return true;
+}
+
+void World::stageScene(StagedScene scene) { pendingScene_ = std::move(scene); }
+
+void World::unloadScene() {
+    for (auto& root : roots_)
+        if (!root->persistent_) destroy(*root, 0);
+    runDestruction();
+}
+
+void World::switchScene() {
+    std::shared_ptr<AsyncOperation> finished;
+    if (pendingAsync_ && pendingAsync_->requestedInFrame < clock_.frame) {
+        finished = std::move(pendingAsync_->operation);
+        const int index = pendingAsync_->buildIndex;
+        pendingAsync_.reset();
+        auto scene = content_->buildScene(index);
+        finished->finish(scene.has_value());
+        if (scene) pendingScene_ = std::move(*scene);
+    }
+    if (!pendingScene_) return;
+    StagedScene scene = std::move(*pendingScene_);
+    pendingScene_.reset();
+    unloadScene();
+    activeSceneName_ = scene.name;
+    activeBuildIndex_ = scene.buildIndex;
+    clock_.sinceLevelLoad = 0;
+    for (auto& root : scene.roots) {
+        const bool persistent = scene.persistent.contains(root.get());
+        GameObject* object = adopt(std::move(root), nullptr);
+        if (persistent) markPersistent(*object);
+    }
+}
+
+}  // namespace rc

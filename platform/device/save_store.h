@@ -1,0 +1,30 @@
+#pragma once
+// The persistent key-value store that holds all of the game's lasting state.
+//
+// Keys are case-sensitive texts; values are 32-bit integers, 32-bit floats or
+// texts, each key used with one type. Reads are served from memory; a write is
+// in the store's file before it returns, so a crash right after loses nothing.
+// Every key the game uses is spelled once, in level/save_keys.h.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rc::SaveStore {
+
+/// The integer under `key`; `fallback` when absent or stored with another type.
+std::int32_t getInt(std::string_view key, std::int32_t fallback = 0);
+void setInt(std::string_view key, std::int32_t value);
+
+/// The float under `key`; `fallback` when absent or stored with another type.
+float getFloat(std::string_view key, float fallback = 0.0f);
+void setFloat(std::string_view key, float value);
+
+/// The text under `key`; `fallback` when absent or stored with another type.
+std::string getString(std::string_view key, std::string_view fallback = {});
+void setString(std::string_view key, std::string_view value);
+
+/// Whether `key` holds a value of any type.
+bool hasKey(std::string_view key);
+
+}  // namespace rc::SaveStore

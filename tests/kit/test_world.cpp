@@ -1,0 +1,91 @@
+#include "tests/kit/test_world.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log_sink.h"
+#include "engine/save_store_backend.h"
+#include "engine/sqlite_save_store.h"
+#include "engine/wall_clock_control.h"
+
+namespace rc::test {
+
+DateTime defaultMoment() {
+    // 2026-03-01 is day 739'675 after 0001-01-01.
+    constexpr std::int64_t days = 739'675;
+    return {(days * 86'400 + 12 * 3'600) * DateTime::ticksPerSecond};
+}
+
+TestWorld::TestWorld(std::filesystem::path contentRoot)
+    : content_(std::make_shared<ContentLibrary>(std::move(contentRoot))),
+      log_(std::make_shared<std::vector<std::string>>()) {
+    log::setSink([log = log_](log::Level, std::string_view line) { log->emplace_back(line); });
+    Registry::resetAllStatics();
+    Random::seed(1);
+    WallClockControl::set(defaultMoment());
+    installSaveStore(std::make_unique<SqliteSaveStore>(":memory:"));
+    world_ = std::make_unique<World>(content_);
+}
+
+TestWorld::~TestWorld() {
+    world_.reset();
+    installSaveStore(nullptr);
+    WallClockControl::set(std::nullopt);
+    Registry::resetAllStatics();
+    log::setSink({});
+}
+
+void TestWorld::loadSceneText(std::string_view json, const std::string& name, int buildIndex) {
+    ContentErrors errors;
+    auto scene = content_->buildSceneText(json, name, buildIndex, errors);
+    for (const auto& e : errors) ADD_FAILURE() << e.text();
+    if (!scene) return;
+    scene->name = name;
+    world_->stageScene(std::move(*scene));
+    world_->switchScene();
+}
+
+ContentErrors TestWorld::errorsOf(std::string_view json) {
+    ContentErrors errors;
+    content_->buildSceneText(json, "fixture", -1, errors);
+    return errors;
+}
+
+void TestWorld::step(int frames) {
+    for (int i = 0; i < frames; ++i) world_->frame(FrameClock::headlessStep);
+}
+
+void TestWorld::stepSeconds(double seconds) {
+    const double end = world_->clock().unscaledTime + seconds - 1e-9;
+    while (world_->clock().unscaledTime < end) step();
+}
+
+void TestWorld::setWallClock(DateTime moment) { WallClockControl::set(moment); }
+
+void TestWorld::advanceWallClock(double seconds) { WallClockControl::advance(seconds); }
+
+GameObject* TestWorld::object(std::string_view name) const {
+    for (auto* o : world_->sceneObjects())
+        if (o->name() == name) return o;
+    return nullptr;
+}
+
+Behaviour& TestWorld::behaviour(GameObject* object, std::string_view className) const {
+    if (!object) throw std::runtime_error("no such object");
+    for (const auto& b : object->behaviours())
+        if (b->classInfo().name == className) return *b;
+    throw std::runtime_error("'" + object->name() + "' has no " + std::string(className));
+}
+
+void* TestWorld::fieldAddress(Behaviour& b, std::string_view fieldName) const {
+    const FieldInfo* f = b.classInfo().field(fieldName);
+    if (!f) throw std::runtime_error(b.classInfo().name + " has no field " + std::string(fieldName));
+    return f->address(b);
+}
+
+bool TestWorld::logContains(std::string_view text) const {
+    for (const auto& line : *log_)
+        if (line.find(text) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace rc::test

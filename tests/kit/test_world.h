@@ -1,0 +1,73 @@
+#pragma once
+// The test kit: a fresh world per test, built from JSON, stepped frame by frame
+// at the headless step, with a memory-backed store, a frozen wall clock and the
+// log captured.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content_library.h"
+#include "engine/world.h"
+#include "platform/device.h"
+#include "platform/engine.h"
+
+namespace rc::test {
+
+/// The moment the wall clock is frozen at: 2026-03-01 12:00:00 local.
+DateTime defaultMoment();
+
+class TestWorld {
+public:
+    /// `contentRoot` defaults to the repository's content folder.
+    explicit TestWorld(std::filesystem::path contentRoot = RC_CONTENT_DIR);
+    TestWorld(const TestWorld&) = delete;
+    TestWorld& operator=(const TestWorld&) = delete;
+    ~TestWorld();
+
+    World& world() { return *world_; }
+    ContentLibrary& content() { return *content_; }
+
+    /// Builds a scene from JSON text and makes it the running scene at once (created and
+    /// enabled run before this returns). Fails the test on a content error.
+    void loadSceneText(std::string_view json, const std::string& name = "TestScene", int buildIndex = -1);
+    /// Content errors of `json`, without loading it.
+    ContentErrors errorsOf(std::string_view json);
+
+    /// Runs `frames` frames of the headless step (1/60 s).
+    void step(int frames = 1);
+    /// Runs frames until at least `seconds` of unscaled time have passed.
+    void stepSeconds(double seconds);
+    void setTimeScale(float scale) { Time::setTimeScale(scale); }
+    void focusLost() { world_->queueFocus(false); }
+    void focusGained() { world_->queueFocus(true); }
+    void setWallClock(DateTime moment);
+    void advanceWallClock(double seconds);
+
+    /// A scene object by name, active or not; nullptr when absent.
+    GameObject* object(std::string_view name) const;
+    /// The behaviour of class `className` on `object`; fails the test when absent.
+    Behaviour& behaviour(GameObject* object, std::string_view className) const;
+    /// A registered field of a behaviour of `object`, read as T (the field's own type).
+    template <class T>
+    T& field(GameObject* object, std::string_view className, std::string_view fieldName) const {
+        Behaviour& b = behaviour(object, className);
+        return *static_cast<T*>(fieldAddress(b, fieldName));
+    }
+
+    /// Log lines captured since the world was made (or since `clearLog`).
+    const std::vector<std::string>& log() const { return *log_; }
+    bool logContains(std::string_view text) const;
+    void clearLog() { log_->clear(); }
+
+private:
+    void* fieldAddress(Behaviour& b, std::string_view fieldName) const;
+
+    std::shared_ptr<ContentLibrary> content_;
+    std::unique_ptr<World> world_;
+    std::shared_ptr<std::vector<std::string>> log_;
+};
+
+}  // namespace rc::test
