@@ -36,6 +36,12 @@ public:
     void note(const std::string& call) const { probeLog().push_back(label + "." + call); }
 };
 
+/// Holds a list of bound calls, like a button's click.
+class Binder : public Behaviour {
+public:
+    CallList onClick;
+};
+
 /// Records only the calls named in `calls` (to keep expectations short).
 std::vector<std::string> probeCalls(std::initializer_list<const char*> calls);
 
