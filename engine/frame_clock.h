@@ -6,6 +6,7 @@ namespace rc {
 struct FrameClock {
     static constexpr float fixedStep = 0.02f;
     static constexpr float headlessStep = 1.0f / 60.0f;
+    static constexpr float longestStep = 1.0f / 3.0f;
 
     float deltaTime = 0;
     float unscaledDeltaTime = 0;

@@ -48,6 +48,13 @@ GameObject* GameObject::find(std::string_view name) {
     return nullptr;
 }
 
+std::vector<GameObject*> GameObject::findAll(std::string_view name) {
+    std::vector<GameObject*> found;
+    for (auto* o : World::current().sceneObjects())
+        if (o->activeInHierarchy_ && o->name_ == name) found.push_back(o);
+    return found;
+}
+
 GameObject* GameObject::findWithTag(std::string_view tag) {
     for (auto* o : World::current().sceneObjects())
         if (o->activeInHierarchy_ && o->tag_ == tag) return o;

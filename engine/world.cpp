@@ -47,6 +47,8 @@ void World::removeSystem(WorldSystem& system) { std::erase(systems_, &system); }
 void World::queueFocus(bool focused) { focusEvents_.push_back(focused); }
 
 void World::frame(float unscaledDt, std::optional<double> realDt) {
+    // A stall (a debugger, a dragged window) must not turn into a burst of physics steps.
+    unscaledDt = std::clamp(unscaledDt, 0.0f, FrameClock::longestStep);
     clock_.advance(unscaledDt, realDt.value_or(unscaledDt));
 
     // Input and focus.

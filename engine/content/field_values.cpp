@@ -49,8 +49,9 @@ bool safeAssetPath(const std::string& path) {
 bool isReference(const json& v) {
     if (v.is_null()) return true;
     if (!v.is_object() || v.size() != 1) return false;
-    const auto& [key, value] = *v.items().begin();
-    return (key == "ref" || key == "path" || key == "template") && value.is_string();
+    const auto entry = v.begin();
+    const std::string& key = entry.key();
+    return (key == "ref" || key == "path" || key == "template") && entry.value().is_string();
 }
 
 const char* referenceShape() {

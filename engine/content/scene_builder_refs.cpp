@@ -34,8 +34,9 @@ void SceneBuilder::resolve(const std::vector<std::shared_ptr<GameObject>>& roots
 }
 
 Object* SceneBuilder::lookup(const nlohmann::json& value, const std::string& where) {
-    const auto& [kind, text] = *value.items().begin();
-    const auto name = text.get<std::string>();
+    const auto entry = value.begin();
+    const std::string kind = entry.key();
+    const auto name = entry.value().get<std::string>();
     if (kind == "ref") {
         const auto it = ids_.find(name);
         if (it == ids_.end()) fail(where, "no object or component with id \"" + name + "\" in this file");

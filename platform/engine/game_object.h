@@ -39,6 +39,7 @@ public:
 
     // Finding, among active scene objects only (templates are never found).
     static GameObject* find(std::string_view name);
+    static std::vector<GameObject*> findAll(std::string_view name);
     static GameObject* findWithTag(std::string_view tag);
     static std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag);
 

@@ -48,6 +48,7 @@ TEST_F(TemplateTest, TwoCopiesAreIndependentAndTheTemplateIsNeverFound) {
     EXPECT_EQ(original()->getComponent<Probe>()->counter, 0);
     EXPECT_FLOAT_EQ(a->transform().getChild(0)->position().x, 6);
     EXPECT_EQ(GameObject::findGameObjectsWithTag("Enemy").size(), 2u);
+    EXPECT_EQ(GameObject::findAll("Member").size(), 2u);
     EXPECT_EQ(findObjectsOfType<Probe>().size(), 4u);
 }
 
