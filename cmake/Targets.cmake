@@ -31,5 +31,6 @@ function(rc_link_game target)
       target_link_libraries(${target} PRIVATE ${lib})
     endif()
   endforeach()
-  target_link_libraries(${target} PRIVATE rc_engine)
+  # The engine's own components (bodies, colliders, widgets …) register themselves too.
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,rc_engine>")
 endfunction()

@@ -11,6 +11,9 @@
 namespace rc {
 
 class ClassInfo;
+class Collider2D;
+struct Collision2D;
+struct PointerEventData;
 
 class Behaviour : public Object {
 public:
@@ -35,6 +38,19 @@ public:
     virtual void onDestroy() {}
     /// App focus lost (false) and regained (true).
     virtual void onApplicationFocus(bool /*focused*/) {}
+
+    // Contact and trigger events, delivered after the physics step to the behaviours of
+    // both objects; the data is valid during the call only.
+    virtual void onCollisionEnter2D(const Collision2D& /*collision*/) {}
+    virtual void onCollisionExit2D(const Collision2D& /*collision*/) {}
+    virtual void onTriggerEnter2D(Collider2D& /*other*/) {}
+    virtual void onTriggerExit2D(Collider2D& /*other*/) {}
+
+    // Interface pointer events on the behaviour's own element.
+    virtual void onPointerDown(const PointerEventData& /*event*/) {}
+    virtual void onPointerUp(const PointerEventData& /*event*/) {}
+    virtual void onPointerClick(const PointerEventData& /*event*/) {}
+    virtual void onDrag(const PointerEventData& /*event*/) {}
 
     GameObject& gameObject() const { return *owner_; }
     Transform& transform() const { return owner_->transform(); }
