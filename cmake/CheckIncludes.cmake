@@ -1,3 +1,4 @@
+cmake_policy(SET CMP0057 NEW)
 # Game folders may include platform/ headers, their own folders' headers and the
 # standard library only; this fails on any other include.
 set(game_folders level weapon objects level_ui menu ads services)

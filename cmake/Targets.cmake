@@ -1,7 +1,9 @@
 # Warnings are errors for our own code only; third-party headers come in as system headers.
+# GCC 12 reports -Wrestrict inside std::string at -O2 for code that has no overlap
+# (GCC bug 105329), so that warning alone stays a warning.
 function(rc_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
-    -Wno-sign-conversion -Werror)
+    -Wno-sign-conversion -Werror -Wno-error=restrict)
 endfunction()
 
 # A game folder is a static library that sees only platform/ and the standard library.
