@@ -9,6 +9,8 @@ LogCapture::LogCapture()
           lines_.push_back({level, std::string(text)});
       })) {}
 
-LogCapture::~LogCapture() { log::setSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    log::setSink(std::move(previous_));
+}
 
 }  // namespace rc::test

@@ -9,7 +9,8 @@
 namespace rc::test {
 
 TempDir::TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "ricochet-test-XXXXXX").string();
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "ricochet-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed: " + pattern);
     path_ = pattern;
 }
