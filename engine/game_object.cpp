@@ -42,30 +42,39 @@ void GameObject::dontDestroyOnLoad(GameObject* object) {
     if (object) World::current().markPersistent(*object);
 }
 
-GameObject* GameObject::find(std::string_view name) {
+namespace {
+
+template <class Match>
+GameObject* findFirst(Match match) {
     for (auto* o : World::current().sceneObjects())
-        if (o->activeInHierarchy_ && o->name_ == name) return o;
+        if (o->activeInHierarchy() && match(*o)) return o;
     return nullptr;
+}
+
+template <class Match>
+std::vector<GameObject*> findEvery(Match match) {
+    std::vector<GameObject*> found;
+    for (auto* o : World::current().sceneObjects())
+        if (o->activeInHierarchy() && match(*o)) found.push_back(o);
+    return found;
+}
+
+}  // namespace
+
+GameObject* GameObject::find(std::string_view name) {
+    return findFirst([&](const GameObject& o) { return o.name_ == name; });
 }
 
 std::vector<GameObject*> GameObject::findAll(std::string_view name) {
-    std::vector<GameObject*> found;
-    for (auto* o : World::current().sceneObjects())
-        if (o->activeInHierarchy_ && o->name_ == name) found.push_back(o);
-    return found;
+    return findEvery([&](const GameObject& o) { return o.name_ == name; });
 }
 
 GameObject* GameObject::findWithTag(std::string_view tag) {
-    for (auto* o : World::current().sceneObjects())
-        if (o->activeInHierarchy_ && o->tag_ == tag) return o;
-    return nullptr;
+    return findFirst([&](const GameObject& o) { return o.tag_ == tag; });
 }
 
 std::vector<GameObject*> GameObject::findGameObjectsWithTag(std::string_view tag) {
-    std::vector<GameObject*> found;
-    for (auto* o : World::current().sceneObjects())
-        if (o->activeInHierarchy_ && o->tag_ == tag) found.push_back(o);
-    return found;
+    return findEvery([&](const GameObject& o) { return o.tag_ == tag; });
 }
 
 void GameObject::setActive(bool active) {
