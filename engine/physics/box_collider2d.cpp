@@ -1,0 +1,33 @@
+#include "platform/physics/box_collider2d.h"
+
+#include <array>
+
+#include "platform/engine/reflection.h"
+
+namespace rc {
+
+struct BoxCollider2DFields {
+    static void describe(ClassBuilder<BoxCollider2D>& c) {
+        Collider2D::describeCommonFields<BoxCollider2D>(c);
+        c.field("size", &BoxCollider2D::size_);
+    }
+};
+
+namespace {
+const bool registered =
+    registerClass<BoxCollider2D>("BoxCollider2D", &BoxCollider2DFields::describe);
+}  // namespace
+
+void BoxCollider2D::setSize(Vector2 size) {
+    size_ = size;
+    refreshShape();
+}
+
+void BoxCollider2D::describeShape(ShapeSink& sink) const {
+    const Vector2 h = size_ * 0.5f;
+    const std::array<Vector2, 4> corners{Vector2(-h.x, -h.y), Vector2(h.x, -h.y), Vector2(h.x, h.y),
+                                         Vector2(-h.x, h.y)};
+    sink.polygon(corners);
+}
+
+}  // namespace rc

@@ -1,0 +1,28 @@
+#include "platform/physics/circle_collider2d.h"
+
+#include "platform/engine/reflection.h"
+
+namespace rc {
+
+struct CircleCollider2DFields {
+    static void describe(ClassBuilder<CircleCollider2D>& c) {
+        Collider2D::describeCommonFields<CircleCollider2D>(c);
+        c.field("radius", &CircleCollider2D::radius_);
+    }
+};
+
+namespace {
+const bool registered =
+    registerClass<CircleCollider2D>("CircleCollider2D", &CircleCollider2DFields::describe);
+}  // namespace
+
+void CircleCollider2D::setRadius(float radius) {
+    radius_ = radius;
+    refreshShape();
+}
+
+void CircleCollider2D::describeShape(ShapeSink& sink) const {
+    sink.circle({0, 0}, radius_);
+}
+
+}  // namespace rc

@@ -1,0 +1,62 @@
+#include "platform/physics/hinge_joint2d.h"
+
+#include "engine/physics/physics_system.h"
+#include "platform/engine/reflection.h"
+#include "platform/physics/rigidbody2d.h"
+
+namespace rc {
+
+struct HingeJoint2DFields {
+    static void describe(ClassBuilder<HingeJoint2D>& c) {
+        c.field("connectedBody", &HingeJoint2D::connectedBody_)
+            .field("anchor", &HingeJoint2D::anchor_)
+            .field("connectedAnchor", &HingeJoint2D::connectedAnchor_)
+            .field("autoConfigureConnectedAnchor", &HingeJoint2D::autoConfigure_);
+    }
+};
+
+namespace {
+const bool registered = registerClass<HingeJoint2D>("HingeJoint2D", &HingeJoint2DFields::describe);
+}  // namespace
+
+HingeJoint2D::~HingeJoint2D() {
+    if (auto* system = PhysicsSystem::current(); system && joint_) system->removeHinge(*this);
+}
+
+void HingeJoint2D::onEnable() {
+    if (auto* system = PhysicsSystem::current()) system->addHinge(*this);
+}
+
+void HingeJoint2D::onDisable() {
+    if (auto* system = PhysicsSystem::current()) system->removeHinge(*this);
+}
+
+void HingeJoint2D::onDestroy() {
+    if (auto* system = PhysicsSystem::current()) system->removeHinge(*this);
+}
+
+void HingeJoint2D::markDirty() {
+    if (isActiveAndEnabled()) dirty_ = true;
+}
+
+void HingeJoint2D::setConnectedBody(Rigidbody2D* body) {
+    connectedBody_.reset(body);
+    markDirty();
+}
+
+void HingeJoint2D::setAnchor(Vector2 anchor) {
+    anchor_ = anchor;
+    markDirty();
+}
+
+void HingeJoint2D::setConnectedAnchor(Vector2 anchor) {
+    connectedAnchor_ = anchor;
+    markDirty();
+}
+
+void HingeJoint2D::setAutoConfigureConnectedAnchor(bool automatic) {
+    autoConfigure_ = automatic;
+    markDirty();
+}
+
+}  // namespace rc

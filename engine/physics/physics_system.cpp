@@ -1,0 +1,160 @@
+#include "engine/physics/physics_system.h"
+
+#include <algorithm>
+
+#include "engine/physics/box2d_math.h"
+#include "platform/engine/game_object.h"
+#include "platform/physics/collider2d.h"
+#include "platform/physics/hinge_joint2d.h"
+#include "platform/physics/rigidbody2d.h"
+
+namespace rc {
+namespace {
+
+const b2Vec2 defaultGravity{0, -9.81f};
+// Transforms differing from the last synced pose by less than this were not moved by game
+// code; the round trip through the transform's parent chain leaves rounding behind.
+constexpr float positionTolerance = 1e-5f;
+constexpr float angleTolerance = 1e-5f;
+constexpr std::size_t reservedEvents = 1024;
+
+PhysicsSystem*& currentSystem() {
+    static PhysicsSystem* system = nullptr;
+    return system;
+}
+
+bool moved(Vector2 position, float angle, Vector2 synced, float syncedAngle) {
+    const Vector2 d = position - synced;
+    return std::abs(d.x) > positionTolerance || std::abs(d.y) > positionTolerance ||
+           anglesDiffer(angle, syncedAngle, angleTolerance);
+}
+
+}  // namespace
+
+PhysicsSystem::PhysicsSystem() : world_(std::make_unique<b2World>(defaultGravity)) {
+    world_->SetContactListener(&recorder_);
+    world_->SetDestructionListener(&recorder_);
+    b2BodyDef ground;
+    ground_ = world_->CreateBody(&ground);
+    delivering_.reserve(reservedEvents);
+    previous_ = currentSystem();
+    currentSystem() = this;
+}
+
+PhysicsSystem::~PhysicsSystem() {
+    // Components may outlive the system (the app tears the world down after it); they must
+    // not reach into the freed Box2D world.
+    for (auto* body : bodies_) {
+        body->body_ = nullptr;
+        body->simulated_ = false;
+    }
+    for (auto* collider : colliders_) {
+        collider->fixtures_.clear();
+        collider->ownBody_ = nullptr;
+        collider->attached_.reset();
+    }
+    for (auto* hinge : hinges_) hinge->joint_ = nullptr;
+    world_->SetContactListener(nullptr);
+    world_->SetDestructionListener(nullptr);
+    world_.reset();
+    if (currentSystem() == this) currentSystem() = previous_;
+}
+
+PhysicsSystem* PhysicsSystem::current() {
+    return currentSystem();
+}
+
+void PhysicsSystem::fixedStep(float dt) {
+    syncFromTransforms();
+    rebuildHinges();
+    world_->Step(dt, velocityIterations, positionIterations);
+    holdFrozenAxes();
+    syncToTransforms();
+    // Events of this dispatch's handlers (colliders they disable) wait for the next step.
+    std::swap(delivering_, recorder_.events());
+    dispatch(delivering_, 0, delivering_.size(), false);
+    delivering_.clear();
+}
+
+void PhysicsSystem::syncFromTransforms() {
+    for (auto* rb : bodies_) {
+        if (!rb->simulated_) continue;
+        const Transform& t = rb->transform();
+        const Vector2 p(t.position());
+        const float angle = zAngle(t.rotation());
+        if (moved(p, angle, rb->syncedPosition_, rb->syncedAngle_)) {
+            rb->body_->SetTransform(toB2(p), angle);
+            rb->body_->SetAwake(true);
+            rb->syncedPosition_ = p;
+            rb->syncedAngle_ = angle;
+        }
+        rb->frozenPosition_ = fromB2(rb->body_->GetPosition());
+    }
+    for (auto* c : colliders_) {
+        if (!c->ownBody_) continue;
+        const Transform& t = c->transform();
+        const Vector2 p(t.position());
+        const float angle = zAngle(t.rotation());
+        if (!moved(p, angle, c->syncedPosition_, c->syncedAngle_)) continue;
+        c->ownBody_->SetTransform(toB2(p), angle);
+        c->syncedPosition_ = p;
+        c->syncedAngle_ = angle;
+    }
+}
+
+void PhysicsSystem::holdFrozenAxes() {
+    for (auto* rb : bodies_) {
+        const int frozen =
+            rb->constraints_ & static_cast<int>(RigidbodyConstraints2D::FreezePosition);
+        if (!rb->simulated_ || frozen == 0) continue;
+        b2Vec2 p = rb->body_->GetPosition();
+        b2Vec2 v = rb->body_->GetLinearVelocity();
+        if (frozen & static_cast<int>(RigidbodyConstraints2D::FreezePositionX)) {
+            p.x = rb->frozenPosition_.x;
+            v.x = 0;
+        }
+        if (frozen & static_cast<int>(RigidbodyConstraints2D::FreezePositionY)) {
+            p.y = rb->frozenPosition_.y;
+            v.y = 0;
+        }
+        rb->body_->SetTransform(p, rb->body_->GetAngle());
+        rb->body_->SetLinearVelocity(v);
+    }
+}
+
+void PhysicsSystem::syncToTransforms() {
+    for (auto* rb : bodies_) {
+        if (!rb->simulated_ || rb->type_ == RigidbodyType2D::Static) continue;
+        const Vector2 p = fromB2(rb->body_->GetPosition());
+        const float angle = rb->body_->GetAngle();
+        if (!moved(p, angle, rb->syncedPosition_, rb->syncedAngle_)) continue;
+        Transform& t = rb->transform();
+        t.setPosition(Vector3(p, t.position().z));
+        t.setRotation(zRotation(angle));
+        rb->syncedPosition_ = p;
+        rb->syncedAngle_ = angle;
+    }
+}
+
+void PhysicsSystem::objectDestroyed(GameObject& object) {
+    // Exits caused by the destruction go out now, while both colliders still exist; after
+    // the frame the dying one is gone and could not be named to the survivor.
+    auto& events = recorder_.events();
+    const std::size_t from = events.size();
+    releaseObject(object);
+    const std::size_t to = events.size();
+    if (to == from) return;
+    dispatch(events, from, to, true);
+    events.erase(events.begin() + static_cast<std::ptrdiff_t>(from),
+                 events.begin() + static_cast<std::ptrdiff_t>(to));
+}
+
+void PhysicsSystem::releaseObject(GameObject& object) {
+    for (const auto& b : object.behaviours()) {
+        if (auto* hinge = dynamic_cast<HingeJoint2D*>(b.get())) removeHinge(*hinge);
+        if (auto* collider = dynamic_cast<Collider2D*>(b.get())) releaseCollider(*collider);
+        if (auto* rb = dynamic_cast<Rigidbody2D*>(b.get())) destroyBody(*rb);
+    }
+}
+
+}  // namespace rc

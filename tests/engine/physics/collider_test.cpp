@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include "platform/physics.h"
+#include "tests/kit/test_world.h"
+
+namespace rc::test {
+namespace {
+
+struct ShapeCase {
+    const char* name;
+    const char* component;  ///< the collider's JSON
+    Vector2 inside, outside;
+};
+
+class Shapes : public ::testing::TestWithParam<ShapeCase> {};
+
+// The object sits at (10, 0), turned 90 degrees and scaled 2 in x.
+TEST_P(Shapes, OffsetRotationAndScalePlaceTheShape) {
+    const auto& c = GetParam();
+    TestWorld t;
+    t.loadSceneText(std::string(R"({"objects": [{"name": "Thing", "position": [10, 0],
+        "rotation": 90, "scale": [2, 1], "components": [)") +
+                    c.component + "]}]}");
+    EXPECT_TRUE(t.log().empty()) << t.log().front();
+    const auto* collider = t.object("Thing")->getComponent<Collider2D>();
+    EXPECT_TRUE(collider->overlapPoint(c.inside));
+    EXPECT_FALSE(collider->overlapPoint(c.outside));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collider2D, Shapes,
+    ::testing::Values(
+        // 1 x 1 box stretched to 2 along the object's x, which points up.
+        ShapeCase{"Box", R"({"class": "BoxCollider2D"})", {10, 0.9f}, {10.9f, 0}},
+        ShapeCase{"BoxWithOffset",
+                  R"({"class": "BoxCollider2D", "fields": {"offset": [1, 0]}})",
+                  {10, 2.8f},
+                  {10, -0.5f}},
+        // Radius 0.5 times the larger scale factor.
+        ShapeCase{"Circle", R"({"class": "CircleCollider2D"})", {10.9f, 0}, {11.1f, 0}},
+        ShapeCase{"Capsule",
+                  R"({"class": "CapsuleCollider2D", "fields": {"size": [0.5, 2]}})",
+                  {9.2f, 0},
+                  {10, 0.6f}},
+        ShapeCase{"CapsuleHorizontal",
+                  R"({"class": "CapsuleCollider2D", "fields": {"size": [2, 0.5], "direction": 1}})",
+                  {10, 1.8f},
+                  {10.4f, 0}},
+        ShapeCase{
+            "Triangle",
+            R"({"class": "PolygonCollider2D", "fields": {"points": [[0, 0], [1, 0], [0, 1]]}})",
+            {9.7f, 0.5f},
+            {10.2f, 0.5f}}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+struct BadShapeCase {
+    const char* name;
+    const char* component;
+    const char* error;
+};
+
+class BadShapes : public ::testing::TestWithParam<BadShapeCase> {};
+
+TEST_P(BadShapes, AreReportedAndTakeNoPart) {
+    const auto& c = GetParam();
+    TestWorld t;
+    t.loadSceneText(std::string(R"({"objects": [
+        {"name": "Bad", "components": [)") +
+                    c.component + R"(]},
+        {"name": "Ball", "position": [0, 2], "components": [
+            {"class": "Rigidbody2D"}, {"class": "CircleCollider2D"}]}]})");
+    EXPECT_TRUE(t.logContains(c.error)) << (t.log().empty() ? "" : t.log().front());
+    EXPECT_TRUE(t.logContains("on 'Bad'"));
+    t.stepSeconds(1.5);
+    EXPECT_LT(t.object("Ball")->transform().position().y, -1.0f) << "nothing holds the ball";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Collider2D, BadShapes,
+    ::testing::Values(
+        BadShapeCase{"Concave", R"({"class": "PolygonCollider2D", "fields": {"points":
+            [[-2, 0], [0, 1], [2, 0], [2, 2], [-2, 2]]}})",
+                     "convex polygon"},
+        BadShapeCase{"TooFewPoints",
+                     R"({"class": "PolygonCollider2D", "fields": {"points": [[0, 0], [1, 0]]}})",
+                     "3 to 8 points"},
+        BadShapeCase{"FlatBox", R"({"class": "BoxCollider2D", "fields": {"size": [4, 0]}})",
+                     "convex polygon"},
+        BadShapeCase{"ZeroCircle", R"({"class": "CircleCollider2D", "fields": {"radius": 0}})",
+                     "radius must be above 0"},
+        BadShapeCase{
+            "RepeatedEdgePoint",
+            R"({"class": "EdgeCollider2D", "fields": {"points": [[-3, 0], [-3, 0], [3, 0]]}})",
+            "over 1 cm apart"}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST(Collider2D, AnEdgeHoldsBodiesAndCanBeSwitchedOffAndOn) {
+    TestWorld t;
+    t.loadSceneText(R"({"objects": [
+        {"name": "Floor", "components": [
+            {"class": "EdgeCollider2D", "fields": {"points": [[-3, 0], [0, -0.5], [3, 0]]}}]},
+        {"name": "Ball", "position": [0, 2], "components": [
+            {"class": "Rigidbody2D"}, {"class": "CircleCollider2D"}]}]})");
+    t.stepSeconds(1.5);
+    EXPECT_NEAR(t.object("Ball")->transform().position().y, 0, 0.05f);
+    auto* floor = t.object("Floor")->getComponent<Collider2D>();
+    floor->setEnabled(false);
+    t.stepSeconds(0.5);
+    EXPECT_LT(t.object("Ball")->transform().position().y, -0.5f);
+    floor->setEnabled(true);
+    t.object("Ball")->transform().setPosition({0, 2, 0});
+    t.object("Ball")->getComponent<Rigidbody2D>()->setVelocity({0, 0});
+    t.stepSeconds(1.5);
+    EXPECT_NEAR(t.object("Ball")->transform().position().y, 0, 0.05f);
+}
+
+TEST(Collider2D, SwitchingToATriggerLetsBodiesThrough) {
+    TestWorld t;
+    t.loadSceneText(R"({"objects": [
+        {"name": "Floor", "components": [{"class": "BoxCollider2D", "fields": {"size": [6, 1]}}]},
+        {"name": "Ball", "position": [0, 2], "components": [
+            {"class": "Rigidbody2D"}, {"class": "CircleCollider2D"}]}]})");
+    t.stepSeconds(1.5);
+    EXPECT_NEAR(t.object("Ball")->transform().position().y, 1, 0.02f);
+    t.object("Floor")->getComponent<Collider2D>()->setIsTrigger(true);
+    t.stepSeconds(1);
+    EXPECT_LT(t.object("Ball")->transform().position().y, -1);
+}
+
+// Bounce heights of a ball dropped from 3 m, after its first touch.
+float highestAfterFirstBounce(TestWorld& t) {
+    auto& ball = t.object("Ball")->transform();
+    float highest = -100;
+    bool touched = false;
+    for (int i = 0; i < 180; ++i) {
+        t.step();
+        if (ball.position().y < 1.1f) touched = true;
+        if (touched) highest = std::max(highest, ball.position().y);
+    }
+    return highest;
+}
+
+const char* bouncingBall = R"({"objects": [
+    {"name": "Materials", "components": [
+        {"class": "PhysicsMaterial2D", "id": "dead", "fields": {"bounciness": 0}},
+        {"class": "PhysicsMaterial2D", "id": "bouncy",
+         "fields": {"bounciness": 1, "friction": 0}}]},
+    {"name": "Ground", "components": [{"class": "BoxCollider2D", "fields": {"size": [10, 1]}}]},
+    {"name": "Ball", "position": [0, 3], "components": [
+        {"class": "Rigidbody2D"},
+        {"class": "CircleCollider2D", "fields": {"material": {"ref": "dead"}}}]}]})";
+
+TEST(PhysicsMaterial2D, SwappingTheMaterialChangesTheBounce) {
+    TestWorld t;
+    t.loadSceneText(bouncingBall);
+    EXPECT_LT(highestAfterFirstBounce(t), 1.1f) << "no bounce";
+    auto* collider = t.object("Ball")->getComponent<Collider2D>();
+    auto* bouncy = t.object("Materials")->getComponents<PhysicsMaterial2D>()[1];
+    collider->setSharedMaterial(bouncy);
+    EXPECT_EQ(collider->sharedMaterial(), bouncy);
+    t.object("Ball")->transform().setPosition({0, 3, 0});
+    EXPECT_GT(highestAfterFirstBounce(t), 2.7f) << "bounces back almost to where it fell from";
+}
+
+TEST(PhysicsMaterial2D, ASwapAppliesToAContactAlreadyTouching) {
+    TestWorld t;
+    t.loadSceneText(R"({"objects": [
+        {"name": "Bouncy", "components": [
+            {"class": "PhysicsMaterial2D", "fields": {"bounciness": 1, "friction": 0}}]},
+        {"name": "Slope", "rotation": -20, "components": [
+            {"class": "BoxCollider2D", "fields": {"size": [40, 1]}}]},
+        {"name": "Box", "position": [0, 1.1], "rotation": -20, "components": [
+            {"class": "Rigidbody2D"}, {"class": "BoxCollider2D"}]}]})");
+    t.stepSeconds(1);
+    const float resting = t.object("Box")->transform().position().x;
+    EXPECT_LT(std::abs(resting), 0.1f) << "friction 0.4 holds it on a 20 degree slope";
+    t.object("Box")->getComponent<Collider2D>()->setSharedMaterial(
+        t.object("Bouncy")->getComponent<PhysicsMaterial2D>());
+    t.stepSeconds(1);
+    EXPECT_GT(t.object("Box")->transform().position().x, resting + 0.5f) << "now it slides";
+}
+
+}  // namespace
+}  // namespace rc::test
