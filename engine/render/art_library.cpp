@@ -1,0 +1,187 @@
+#include "engine/render/art_library.h"
+
+#include <SDL_image.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/engine/log.h"
+
+namespace rc {
+
+namespace {
+
+using nlohmann::json;
+
+Vector2 vec2(const json& j, const char* key) {
+    const json& v = j.at(key);
+    if (!v.is_array() || v.size() != 2) throw std::runtime_error(std::string(key) + ": not [x, y]");
+    return {v[0].get<float>(), v[1].get<float>()};
+}
+
+float hexByte(const std::string& s, std::size_t at) {
+    return static_cast<float>(std::stoi(s.substr(at, 2), nullptr, 16)) / 255.0f;
+}
+
+Color color(const json& j) {
+    if (!j.contains("color")) return {};
+    const json& c = j["color"];
+    if (c.is_array() && c.size() == 4)
+        return {c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), c[3].get<float>()};
+    const std::string s = c.get<std::string>();
+    if (s.size() == 4 && s[0] == '#') {
+        const std::string wide{'#', s[1], s[1], s[2], s[2], s[3], s[3]};
+        return {hexByte(wide, 1), hexByte(wide, 3), hexByte(wide, 5), 1};
+    }
+    if (s.size() != 7 && s.size() != 9) throw std::runtime_error("color: not #rgb, #rrggbb(aa)");
+    return {hexByte(s, 1), hexByte(s, 3), hexByte(s, 5), s.size() == 9 ? hexByte(s, 7) : 1};
+}
+
+ArtShape shape(const json& j) {
+    const std::string type = j.at("type").get<std::string>();
+    ArtShape s;
+    s.color = color(j);
+    if (type == "circle" || type == "ring") {
+        s.type = type == "circle" ? ArtShape::Type::Circle : ArtShape::Type::Ring;
+        s.a = vec2(j, "center");
+        s.radius = j.at("radius").get<float>();
+        s.width = j.value("width", 0.0f);
+        s.b = Vector2{s.radius * 2};
+    } else if (type == "line") {
+        s.type = ArtShape::Type::Line;
+        s.a = vec2(j, "from");
+        s.b = vec2(j, "to");
+        s.width = j.at("width").get<float>();
+    } else if (type == "rectangle" || type == "roundedRectangle") {
+        s.type = type == "rectangle" ? ArtShape::Type::Rectangle : ArtShape::Type::RoundedRectangle;
+        s.a = vec2(j, "center");
+        s.b = vec2(j, "size");
+        s.radius = j.value("radius", 0.0f);
+    } else if (type == "polygon") {
+        s.type = ArtShape::Type::Polygon;
+        for (const auto& p : j.at("points"))
+            s.points.push_back({p.at(0).get<float>(), p.at(1).get<float>()});
+        if (s.points.size() < 3) throw std::runtime_error("polygon: fewer than 3 points");
+    } else {
+        throw std::runtime_error("unknown shape type '" + type + "'");
+    }
+    return s;
+}
+
+void grow(Art& art, Vector2 lo, Vector2 hi, bool& first) {
+    art.min = first ? lo : glm::min(art.min, lo);
+    art.max = first ? hi : glm::max(art.max, hi);
+    first = false;
+}
+
+void measure(Art& art) {
+    bool first = true;
+    for (const auto& s : art.shapes) {
+        const float pad = s.width / 2;
+        switch (s.type) {
+            case ArtShape::Type::Line:
+                grow(art, glm::min(s.a, s.b) - pad, glm::max(s.a, s.b) + pad, first);
+                break;
+            case ArtShape::Type::Polygon:
+                for (Vector2 p : s.points) grow(art, p, p, first);
+                break;
+            default:
+                grow(art, s.a - s.b * 0.5f - pad, s.a + s.b * 0.5f + pad, first);
+        }
+    }
+}
+
+json readJson(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read the file");
+    return json::parse(in);
+}
+
+}  // namespace
+
+Color multiply(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+ArtLibrary& ArtLibrary::of(const std::filesystem::path& root) {
+    static std::map<std::filesystem::path, std::unique_ptr<ArtLibrary>> libraries;
+    auto& lib = libraries[root];
+    if (!lib) lib = std::make_unique<ArtLibrary>(root);
+    return *lib;
+}
+
+const Art* ArtLibrary::art(const std::string& path) {
+    auto it = arts_.find(path);
+    if (it == arts_.end()) it = arts_.emplace(path, load(path)).first;
+    return it->second.get();
+}
+
+std::unique_ptr<Art> ArtLibrary::load(const std::string& path) {
+    auto art = std::make_unique<Art>();
+    try {
+        if (path.ends_with(".png")) {
+            SDL_Surface* surface = IMG_Load((root_ / path).string().c_str());
+            if (!surface) throw std::runtime_error(IMG_GetError());
+            art->image = path;
+            art->imageSize = Vector2{surface->w, surface->h} / 100.0f;
+            SDL_FreeSurface(surface);
+            art->min = -art->imageSize / 2.0f;
+            art->max = art->imageSize / 2.0f;
+            return art;
+        }
+        const json j = readJson(root_ / path);
+        for (const auto& s : j.at("art").at("shapes")) art->shapes.push_back(shape(s));
+        measure(*art);
+        return art;
+    } catch (const std::exception& e) {
+        log::error("art '" + path + "': " + e.what());
+        return nullptr;
+    }
+}
+
+const Material* ArtLibrary::material(const std::string& path) {
+    auto it = materials_.find(path);
+    if (it != materials_.end()) return it->second.get();
+    std::unique_ptr<Material> m;
+    try {
+        const json j = readJson(root_ / path).at("material");
+        m = std::make_unique<Material>(Material{color(j), j.value("texture", std::string())});
+    } catch (const std::exception& e) {
+        log::error("material '" + path + "': " + e.what());
+    }
+    return materials_.emplace(path, std::move(m)).first->second.get();
+}
+
+void ArtLibrary::emit(const Art& art, const tessellate::Affine& to, Color tint, DrawList& out) {
+    if (!art.image.empty()) {
+        tessellate::quad(out.mesh(art.image), to, art.min, art.max, tint);
+        return;
+    }
+    Mesh& mesh = out.mesh();
+    for (const auto& s : art.shapes) {
+        const Color c = multiply(s.color, tint);
+        switch (s.type) {
+            case ArtShape::Type::Circle:
+                tessellate::circle(mesh, to, s.a, s.radius, c);
+                break;
+            case ArtShape::Type::Ring:
+                tessellate::ring(mesh, to, s.a, s.radius, s.width, c);
+                break;
+            case ArtShape::Type::Line:
+                tessellate::line(mesh, to, s.a, s.b, s.width, c);
+                break;
+            case ArtShape::Type::Rectangle:
+                tessellate::rectangle(mesh, to, s.a, s.b, c);
+                break;
+            case ArtShape::Type::RoundedRectangle:
+                tessellate::roundedRectangle(mesh, to, s.a, s.b, s.radius, c);
+                break;
+            case ArtShape::Type::Polygon:
+                tessellate::polygon(mesh, to, s.points, c);
+                break;
+        }
+    }
+}
+
+}  // namespace rc

@@ -1,0 +1,219 @@
+#include "engine/render/renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/content_library.h"
+#include "engine/render/art_library.h"
+#include "engine/render/emitters.h"
+#include "engine/render/painter.h"
+#include "engine/sdl/window.h"
+#include "engine/world.h"
+#include "platform/engine/log.h"
+#include "platform/rendering.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/graphic.h"
+
+namespace rc {
+
+namespace {
+
+std::filesystem::path contentRoot(const World& world) {
+    return world.content() ? world.content()->root() : std::filesystem::path(RC_CONTENT_DIR);
+}
+
+// World units to screen points, then screen points to pixels.
+tessellate::Affine cameraToPixels(const Camera& camera, const Letterbox& box) {
+    const float k = Screen::height() / (2 * camera.orthographicSize);
+    const Vector3 eye = camera.transform().position();
+    const Vector3 right = glm::inverse(camera.transform().rotation()) * Vector3{1, 0, 0};
+    const float cosA = right.x, sinA = -right.y;
+    const glm::mat3 view(glm::vec3(cosA * k, sinA * k, 0), glm::vec3(-sinA * k, cosA * k, 0),
+                         glm::vec3(-(cosA * eye.x - sinA * eye.y) * k + Screen::width() / 2,
+                                   -(sinA * eye.x + cosA * eye.y) * k + Screen::height() / 2, 1));
+    return glm::mat3(glm::vec3(box.scale, 0, 0), glm::vec3(0, -box.scale, 0),
+                     glm::vec3(box.offset.x, box.offset.y + Screen::height() * box.scale, 1)) *
+           view;
+}
+
+tessellate::Affine pointsToPixels(const Letterbox& box) {
+    return glm::mat3(glm::vec3(box.scale, 0, 0), glm::vec3(0, -box.scale, 0),
+                     glm::vec3(box.offset.x, box.offset.y + Screen::height() * box.scale, 1));
+}
+
+bool drawable(const Behaviour* b) {
+    return b->isActiveAndEnabled() && !b->gameObject().destroyPending();
+}
+
+}  // namespace
+
+Renderer::Renderer(World& world, Window& window)
+    : world_(world), window_(&window), renderer_(window.renderer()) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    painter_ = std::make_unique<Painter>(renderer_, contentRoot(world));
+    art_ = &ArtLibrary::of(contentRoot(world));
+    readSortingLayers();
+    world_.addSystem(*this);
+}
+
+Renderer::Renderer(World& world, int width, int height) : world_(world) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        SDL_FreeSurface(surface_);
+        throw std::runtime_error(std::string("offscreen renderer: ") + SDL_GetError());
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    painter_ = std::make_unique<Painter>(renderer_, contentRoot(world));
+    art_ = &ArtLibrary::of(contentRoot(world));
+    readSortingLayers();
+    world_.addSystem(*this);
+}
+
+Renderer::~Renderer() {
+    world_.removeSystem(*this);
+    painter_.reset();
+    if (!surface_) return;
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+}
+
+void Renderer::readSortingLayers() {
+    const auto file = contentRoot(world_) / "art/sorting_layers.json";
+    try {
+        std::ifstream in(file);
+        if (!in) throw std::runtime_error("cannot read the file");
+        sortingLayers_ = nlohmann::json::parse(in).at("layers").get<std::vector<std::string>>();
+    } catch (const std::exception& e) {
+        log::error(file.string() + ": " + e.what() + "; every drawable sorts as \"Default\"");
+        sortingLayers_ = {"Default"};
+    }
+}
+
+int Renderer::layerIndex(const std::string& name) {
+    const auto it = std::find(sortingLayers_.begin(), sortingLayers_.end(), name);
+    if (it != sortingLayers_.end()) return static_cast<int>(it - sortingLayers_.begin());
+    const auto fallback = std::find(sortingLayers_.begin(), sortingLayers_.end(), "Default");
+    return static_cast<int>(fallback - sortingLayers_.begin());
+}
+
+Letterbox Renderer::letterbox() const {
+    if (window_) return window_->letterbox();
+    return Letterbox::fit(surface_->w, surface_->h);
+}
+
+void Renderer::clearBars() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const Letterbox box = letterbox();
+    const SDL_Rect screen{static_cast<int>(box.offset.x), static_cast<int>(box.offset.y),
+                          static_cast<int>(std::lround(Screen::width() * box.scale)),
+                          static_cast<int>(std::lround(Screen::height() * box.scale))};
+    SDL_RenderSetClipRect(renderer_, &screen);
+}
+
+void Renderer::clearScreen(Color color) {
+    // An opaque fill: blending it would cost a read of every pixel for nothing.
+    const auto byte = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255); };
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, byte(color.r), byte(color.g), byte(color.b), 255);
+    SDL_RenderFillRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::draw() {
+    std::vector<Camera*> cameras;
+    std::vector<Canvas*> canvases;
+    for (Behaviour* b : world_.behaviours()) {
+        if (!drawable(b)) continue;
+        if (auto* c = dynamic_cast<Camera*>(b)) cameras.push_back(c);
+        if (auto* c = dynamic_cast<Canvas*>(b)) canvases.push_back(c);
+    }
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    clearBars();
+    for (Camera* camera : cameras) drawCamera(*camera, canvases);
+    for (Canvas* canvas : canvases)
+        if (!canvas->worldCamera) drawCanvas(*canvas);
+    painter_->endFrame();
+    if (pendingCapture_) {
+        writePng(*pendingCapture_);
+        pendingCapture_.reset();
+    }
+    if (window_) SDL_RenderPresent(renderer_);
+}
+
+void Renderer::drawCamera(Camera& camera, const std::vector<Canvas*>& canvases) {
+    if (camera.clearColor) clearScreen(camera.backgroundColor);
+    struct Entry {
+        int layer, order;
+        std::size_t index;
+        const Drawable* drawable;
+    };
+    std::vector<Entry> entries;
+    const auto& behaviours = world_.behaviours();
+    for (std::size_t i = 0; i < behaviours.size(); ++i) {
+        const auto* d = dynamic_cast<const Drawable*>(behaviours[i]);
+        if (!d || !drawable(d) || !camera.sees(d->gameObject().layer())) continue;
+        entries.push_back({layerIndex(d->sortingLayerName), d->sortingOrder, i, d});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return std::tie(a.layer, a.order, a.index) < std::tie(b.layer, b.order, b.index);
+    });
+    list_.clear();
+    EmitContext ctx{list_, *art_};
+    for (const auto& e : entries)
+        if (Emitter emit = emitterFor(*e.drawable)) emit(*e.drawable, ctx);
+    painter_->paint(list_, cameraToPixels(camera, letterbox()));
+    for (Canvas* canvas : canvases)
+        if (canvas->worldCamera.get() == &camera) drawCanvas(*canvas);
+}
+
+void Renderer::drawCanvas(Canvas& canvas) {
+    list_.clear();
+    EmitContext ctx{list_, *art_};
+    const auto walk = [&](auto& self, GameObject& object) -> void {
+        if (!object.activeInHierarchy()) return;
+        for (const auto& b : object.behaviours())
+            if (dynamic_cast<const Graphic*>(b.get()) && b->enabled())
+                if (Emitter emit = emitterFor(*b)) emit(*b, ctx);
+        for (int i = 0; i < object.transform().childCount(); ++i)
+            self(self, object.transform().getChild(i)->gameObject());
+    };
+    walk(walk, canvas.gameObject());
+    painter_->paint(list_, pointsToPixels(letterbox()));
+}
+
+bool Renderer::writePng(const std::string& path) {
+    if (window_ && !pendingCapture_) {
+        pendingCapture_ = path;
+        return true;
+    }
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    const bool read = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
+                                                   shot->pixels, shot->pitch) == 0;
+    const bool ok = read && IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) log::error("cannot write '" + path + "': " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+Color Renderer::pixel(int x, int y) const {
+    if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return {0, 0, 0, 0};
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    const Uint8* p = row + x * 4;
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+}  // namespace rc

@@ -1,0 +1,68 @@
+#pragma once
+// Draws the world at the drawing point of every frame: each camera in depth order (its
+// clear, its layers' drawables sorted by layer and order, then the interfaces drawn
+// through it), then the overlay interfaces. The target is the window or, headless, an
+// offscreen software surface of any size; the 16:9 screen is letterboxed into it.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+#include "engine/render/letterbox.h"
+#include "engine/sdl/sdl_session.h"
+#include "engine/world_system.h"
+
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace rc {
+
+class Painter;
+class World;
+class Window;
+class Camera;
+class Canvas;
+class ArtLibrary;
+
+class Renderer : public WorldSystem {
+  public:
+    /// Draws into `window` and presents it; both must outlive this.
+    Renderer(World& world, Window& window);
+    /// Draws into an offscreen surface of `width` x `height` pixels (> 0); no display needed.
+    Renderer(World& world, int width, int height);
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void draw() override;
+
+    /// Writes the last drawn frame to a PNG file; false (and a log line) when it cannot. In
+    /// a window the frame is read back at the next drawing instead, and true means queued.
+    bool writePng(const std::string& path);
+    /// Headless: the colour of pixel (x, y) of the last frame (y down from the top).
+    Color pixel(int x, int y) const;
+    Letterbox letterbox() const;
+
+  private:
+    void drawCamera(Camera& camera, const std::vector<Canvas*>& canvases);
+    void drawCanvas(Canvas& canvas);
+    void clearBars();
+    void clearScreen(Color color);
+    int layerIndex(const std::string& name);
+    void readSortingLayers();
+
+    World& world_;
+    SdlSession session_;
+    Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<Painter> painter_;
+    ArtLibrary* art_ = nullptr;
+    DrawList list_;
+    std::vector<std::string> sortingLayers_;
+    std::optional<std::string> pendingCapture_;
+};
+
+}  // namespace rc

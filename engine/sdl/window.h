@@ -1,0 +1,50 @@
+#pragma once
+// The game's window: resizable, landscape, 1280x720 by default, with an accelerated
+// renderer. Its events become InputEvents in screen points of the reference layout.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/input_event.h"
+#include "engine/render/letterbox.h"
+#include "engine/sdl/sdl_session.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+union SDL_Event;
+
+namespace rc {
+
+class Window {
+  public:
+    /// Opens the window; throws std::runtime_error with SDL's reason when there is no display.
+    explicit Window(const std::string& title, int width = 1280, int height = 720);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// Drains SDL's queue: pointer, finger, back-key and focus events, in order. F11 toggles
+    /// fullscreen here and a close request is remembered.
+    std::vector<InputEvent> pollEvents();
+    bool closeRequested() const { return closeRequested_; }
+    void toggleFullscreen();
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    /// The drawable size in pixels and where the reference screen sits in it.
+    Letterbox letterbox() const;
+
+  private:
+    void translate(const SDL_Event& event, std::vector<InputEvent>& out);
+    void translateFinger(const SDL_Event& event, std::vector<InputEvent>& out);
+    int fingerIndex(long long sdlFinger, bool release);
+
+    SdlSession session_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool fullscreen_ = false;
+    bool closeRequested_ = false;
+    std::vector<long long> fingers_;
+};
+
+}  // namespace rc

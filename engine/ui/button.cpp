@@ -1,0 +1,26 @@
+#include "platform/ui/button.h"
+
+#include "engine/ui/selectable_fields.h"
+
+namespace rc {
+
+namespace {
+const bool registered = registerClass<Button>("Button", [](ClassBuilder<Button>& c) {
+    selectableFields(c);
+    c.field("onClick", &Button::onClick);
+});
+}  // namespace
+
+void Button::click() {
+    if (!interactable || !isActiveAndEnabled()) return;
+    onClick.invoke();
+    // A listener may add or clear listeners; it runs the list as it was at the click.
+    const auto listeners = listeners_;
+    for (const auto& listener : listeners) listener();
+}
+
+void Button::onPointerClick(const PointerEventData&) {
+    click();
+}
+
+}  // namespace rc

@@ -1,0 +1,23 @@
+#include "engine/ui/graphic_rect.h"
+
+#include "engine/render/art_library.h"
+#include "platform/rendering/screen.h"
+#include "platform/ui/selectable.h"
+
+namespace rc {
+
+Rect graphicRect(const Graphic& g) {
+    const auto* r = g.getComponent<RectTransform>();
+    return r ? r->screenRect() : Rect{{0, 0}, {Screen::width(), Screen::height()}};
+}
+
+Color graphicColor(const Graphic& g) {
+    for (auto* s : g.gameObject().getComponents<Selectable>()) {
+        const Graphic* target = s->targetGraphic ? s->targetGraphic.get() : nullptr;
+        if (!target) target = s->getComponent<Graphic>();
+        if (target == &g) return multiply(g.color, s->stateColor());
+    }
+    return g.color;
+}
+
+}  // namespace rc

@@ -1,0 +1,30 @@
+#pragma once
+// A button: a click (press and release on the same element, while interactable) runs
+// the bound calls of `onClick`, then the listeners added in code.
+
+#include <functional>
+#include <vector>
+
+#include "platform/engine/reflection.h"
+#include "platform/ui/selectable.h"
+
+namespace rc {
+
+class Button : public Selectable {
+  public:
+    CallList onClick;
+
+    /// Adds `listener`, run after the bound calls at each click, for as long as the
+    /// button lives.
+    void addListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
+    void removeAllListeners() { listeners_.clear(); }
+    /// Clicks the button as the player would: nothing when it is not interactable.
+    void click();
+
+    void onPointerClick(const PointerEventData& event) override;
+
+  private:
+    std::vector<std::function<void()>> listeners_;
+};
+
+}  // namespace rc

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/kit/temp_dir.h"
+#include "tests/kit/test_world.h"
+
+namespace rc {
+namespace {
+
+// 320x180 pixels: a quarter of the reference screen; the camera shows 72 points per unit.
+constexpr const char* scene = R"({"objects": [
+    {"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10], "components": [
+        {"class": "Camera", "fields": {"backgroundColor": [0, 0, 1, 1]}}]},
+    {"name": "Under", "position": [-4, 0], "components": [
+        {"class": "ShapeRenderer", "fields": {"size": [2, 2], "color": [0, 0, 0, 1]}}]},
+    {"name": "Box", "position": [-4, 0], "components": [
+        {"class": "ShapeRenderer", "fields": {"size": [2, 2], "color": [1, 0, 0, 1],
+                                              "sortingOrder": 1}}]},
+    {"name": "Ball", "position": [4, 0], "components": [
+        {"class": "ShapeRenderer", "fields": {"shape": "circle", "size": [2, 2],
+                                              "color": [0, 1, 0, 1]}}]},
+    {"name": "Aim", "components": [{"class": "LineRenderer", "fields": {
+        "positions": [[0, -4, 0], [0, 4, 0]], "width": 0.5, "color": [1, 1, 0, 1]}}]},
+    {"name": "UI", "layer": 5, "components": [{"class": "Canvas"}], "children": [
+        {"name": "Corner", "layer": 5, "components": [
+            {"class": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0],
+                                                  "pivot": [0, 0], "sizeDelta": [200, 100]}},
+            {"class": "Image", "fields": {"fillMethod": "horizontal", "fillAmount": 0.5}}]}]}]})";
+
+struct Expect {
+    int x, y;
+    Color color;
+    const char* what;
+};
+
+TEST(Renderer, DrawsShapesLinesAndInterfaceWhereTheyBelong) {
+    test::TestWorld w;
+    w.loadSceneText(scene);
+    Renderer& r = w.renderer(320, 180);
+    w.step();
+    const Expect expected[] = {
+        {88, 90, {1, 0, 0, 1}, "box over the black square (higher order)"},
+        {232, 90, {0, 1, 0, 1}, "ball"},
+        {160, 40, {1, 1, 0, 1}, "aim line"},
+        {10, 170, {1, 1, 1, 1}, "image, filled half"},
+        {40, 170, {0, 0, 1, 1}, "image, unfilled half"},
+        {300, 170, {0, 0, 1, 1}, "background"},
+        {88, 120, {0, 0, 1, 1}, "background above the box"},
+    };
+    for (const auto& e : expected) {
+        const Color got = r.pixel(e.x, e.y);
+        EXPECT_NEAR(got.r, e.color.r, 0.02) << e.what;
+        EXPECT_NEAR(got.g, e.color.g, 0.02) << e.what;
+        EXPECT_NEAR(got.b, e.color.b, 0.02) << e.what;
+    }
+}
+
+TEST(Renderer, WritesThePngOfTheLastFrame) {
+    test::TestWorld w;
+    w.loadSceneText(scene);
+    test::TempDir dir;
+    const auto file = dir.path() / "frame.png";
+    EXPECT_TRUE(w.renderFrame().writePng(file.string()));
+    EXPECT_GT(std::filesystem::file_size(file), 100u);
+    EXPECT_FALSE(w.renderFrame().writePng((dir.path() / "missing/x.png").string()));
+}
+
+TEST(Renderer, BadArtIsLoggedAndDrawsNothing) {
+    test::TestWorld w;
+    w.loadSceneText(R"({"objects": [
+        {"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10], "components": [
+            {"class": "Camera", "fields": {"backgroundColor": [0, 0, 0, 1]}}]},
+        {"name": "S", "components": [{"class": "SpriteRenderer",
+            "fields": {"sprite": "art/no_such_recipe.json"}}]}]})");
+    Renderer& r = w.renderFrame();
+    EXPECT_TRUE(w.logContains("art 'art/no_such_recipe.json'"));
+    EXPECT_NEAR(r.pixel(160, 90).r, 0, 0.01);
+}
+
+bool anyPixel(Renderer& r, int x0, int y0, int x1, int y1, bool (*test)(Color)) {
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (test(r.pixel(x, y))) return true;
+    return false;
+}
+
+TEST(Renderer, DrawsArtRecipesMaterialsAndText) {
+    test::TestWorld w;
+    w.loadSceneText(R"({"objects": [
+        {"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10], "components": [
+            {"class": "Camera", "fields": {"backgroundColor": [1, 1, 1, 1]}}]},
+        {"name": "Hero", "position": [-3, -1.5], "scale": [1.5, 1.5], "components": [
+            {"class": "SpriteRenderer", "fields": {"sprite": "art/stickman.json"}}]},
+        {"name": "Crate", "position": [3, -1], "components": [
+            {"class": "SpriteRenderer", "fields": {"sprite": "art/crate.json"}}]},
+        {"name": "Gun", "position": [-2.5, 0.2], "scale": [2, 2], "components": [
+            {"class": "MeshRenderer", "fields": {"model": "art/gun.json",
+                                                 "material": "art/materials/gun_gold.json"}}]},
+        {"name": "UI", "components": [{"class": "Canvas"}], "children": [
+            {"name": "Title", "components": [
+                {"class": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1],
+                    "pivot": [0.5, 1], "sizeDelta": [0, 120]}},
+                {"class": "Text", "fields": {"text": "LEVEL 1", "fontSize": 64, "bold": true,
+                                             "color": [0.1, 0.1, 0.1, 1]}}]}]}]})");
+    Renderer& r = w.renderFrame();
+    const auto dark = [](Color c) { return c.r < 0.3f && c.g < 0.3f && c.b < 0.3f; };
+    const auto gold = [](Color c) { return c.r > 0.8f && c.g > 0.6f && c.b < 0.3f; };
+    const auto wood = [](Color c) { return c.r > 0.5f && c.g > 0.3f && c.g < 0.6f && c.b < 0.4f; };
+    EXPECT_TRUE(anyPixel(r, 120, 0, 200, 30, dark)) << "title text";
+    EXPECT_TRUE(anyPixel(r, 60, 60, 110, 130, dark)) << "stick figure";
+    EXPECT_TRUE(anyPixel(r, 100, 70, 160, 100, gold)) << "gun in its material";
+    EXPECT_TRUE(anyPixel(r, 210, 95, 250, 130, wood)) << "crate";
+    EXPECT_FALSE(anyPixel(r, 280, 150, 320, 180, dark)) << "empty corner";
+}
+
+}  // namespace
+}  // namespace rc
