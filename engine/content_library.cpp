@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/animation/controller_library.h"
+#include "engine/audio/clip_bank.h"
 #include "engine/content/scene_builder.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -176,6 +178,8 @@ ContentErrors ContentLibrary::checkAll() {
     ContentErrors errors = listErrors_;
     for (int i = 0; i < scenes_.size(); ++i)
         if (sceneFileExists(i)) buildScene(i, errors);
+    ControllerLibrary::checkAll(root_, errors);
+    ClipBank::checkAll(root_, errors);
     const fs::path folder = root_ / "templates";
     if (!fs::is_directory(folder)) return errors;
     std::vector<std::string> names;

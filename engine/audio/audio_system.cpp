@@ -1,0 +1,104 @@
+#include "engine/audio/audio_system.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/mixer_state.h"
+#include "engine/world.h"
+#include "platform/engine/time.h"
+
+namespace rc {
+namespace {
+
+AudioSystem*& currentSystem() {
+    static AudioSystem* system = nullptr;
+    return system;
+}
+
+template <class F>
+void forEachSource(World& world, F f) {
+    const auto& behaviours = world.behaviours();
+    for (Behaviour* b : behaviours)
+        if (auto* source = dynamic_cast<AudioSource*>(b)) f(*source);
+}
+
+}  // namespace
+
+AudioSystem::AudioSystem(World& world, std::unique_ptr<AudioBackend> backend,
+                         std::shared_ptr<ClipBank> clips)
+    : world_(world), backend_(std::move(backend)), clips_(std::move(clips)) {
+    MixerState::get() = {};
+    previous_ = currentSystem();
+    currentSystem() = this;
+    world_.addSystem(*this);
+}
+
+AudioSystem::~AudioSystem() {
+    world_.removeSystem(*this);
+    for (const auto& v : voices_) backend_->stop(v.id);
+    if (currentSystem() == this) currentSystem() = previous_;
+}
+
+AudioSystem* AudioSystem::current() {
+    return currentSystem();
+}
+
+void AudioSystem::beginFrame() {
+    if (MixerState::get().paused) return;
+    const float dt = Time::unscaledDeltaTime();
+    forEachSource(world_, [dt](AudioSource& s) {
+        if (!s.isPlaying()) return;
+        s.position_ += dt * std::clamp(s.pitch, 0.05f, 4.0f);
+        if (s.position_ < s.length_) return;
+        if (s.loop) {
+            s.position_ = std::fmod(s.position_, s.length_);
+            return;
+        }
+        s.playing_ = false;
+        s.position_ = 0;
+    });
+}
+
+void AudioSystem::afterUpdate() {
+    forEachSource(world_, [this](AudioSource& s) { sync(s); });
+    // Sources that stopped or were destroyed since the last frame.
+    std::erase_if(voices_, [this](const Voice& v) {
+        const AudioSource* s = v.source.get();
+        if (s && s->playing_ && s->starts_ == v.starts) return false;
+        backend_->stop(v.id);
+        return true;
+    });
+}
+
+AudioSystem::Voice* AudioSystem::voiceOf(const AudioSource& source) {
+    for (auto& v : voices_)
+        if (v.source.get() == &source) return &v;
+    return nullptr;
+}
+
+void AudioSystem::sync(AudioSource& source) {
+    Voice* voice = voiceOf(source);
+    if (!source.playing_) return;
+    const bool paused = source.paused_ || MixerState::get().paused;
+    const float volume =
+        std::clamp(source.volume, 0.0f, 1.0f) * MixerState::get().gain(source.group);
+    if (voice && voice->starts != source.starts_) {
+        backend_->stop(voice->id);
+        voice->id = 0;
+    }
+    if (!voice || voice->id == 0) {
+        const ClipPcm* pcm = clips_->pcm(source.clip.path);
+        if (!pcm) return;
+        const VoiceId id = backend_->start(*pcm, std::clamp(source.pitch, 0.05f, 4.0f), source.loop,
+                                           volume, paused);
+        if (voice)
+            *voice = {&source, id, source.starts_, paused, volume};
+        else
+            voices_.push_back({&source, id, source.starts_, paused, volume});
+        return;
+    }
+    if (voice->paused != paused) backend_->setPaused(voice->id, voice->paused = paused);
+    if (voice->volume != volume) backend_->setVolume(voice->id, voice->volume = volume);
+}
+
+}  // namespace rc
