@@ -4,6 +4,7 @@
 // registry of behaviour fields and operations.
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/event_counts.h"
 #include "platform/engine/events.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"

@@ -1,0 +1,62 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+#include <charconv>
+
+namespace rc::app {
+
+std::optional<ScreenshotRequest> parseScreenshot(const std::string& text) {
+    const auto colon = text.find(':');
+    if (colon == std::string::npos || colon + 1 == text.size()) return std::nullopt;
+    long frame = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + colon, frame);
+    if (ec != std::errc() || end != text.data() + colon || frame < 1) return std::nullopt;
+    return ScreenshotRequest{frame, text.substr(colon + 1)};
+}
+
+void addOptions(CLI::App& cli, Options& options) {
+    cli.add_flag("--headless", options.headless,
+                 "run without a window: a fixed 1/60 s step as fast as it goes, the wall clock "
+                 "starting at 2026-01-01 12:00 and moving with the frames; drawing still works "
+                 "offscreen for --screenshot");
+    cli.add_option("--data-dir", options.dataDir,
+                   "folder of the saved state (save.db) and analytics.jsonl; default "
+                   "$RICOCHET_DATA_DIR, $XDG_DATA_HOME/ricochet or ~/.local/share/ricochet");
+    cli.add_option("--scene", options.scene,
+                   "start scene: a name or build index of the scene list, or the path of a "
+                   "scene file; default scene 0, else the first listed scene that has a file");
+    cli.add_option("--frames", options.frames,
+                   "stop after this many frames (headless default: 600, or the replay's last "
+                   "frame; in a window: run until closed)")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--seed", options.seed, "seed of the random source (default 1)");
+    cli.add_option("--replay", options.replay,
+                   "play the input of this replay file (one '<frame> <event>' a line; see "
+                   "docs/architecture.md); a line that cannot be read stops before the run")
+        ->check(CLI::ExistingFile);
+    cli.add_option("--record", options.record, "write this session's input as a replay file");
+    cli.add_option_function<std::vector<std::string>>(
+           "--screenshot",
+           [&options](const std::vector<std::string>& all) {
+               for (const auto& text : all) {
+                   const auto request = parseScreenshot(text);
+                   if (!request)
+                       throw CLI::ValidationError("--screenshot", "expected N:FILE, got " + text);
+                   options.screenshots.push_back(*request);
+               }
+           },
+           "write a PNG of frame N to FILE (N:FILE; may be repeated)")
+        ->take_all()
+        ->allow_extra_args(false);
+    cli.add_option("--state-dump", options.stateDump,
+                   "at exit, write the state (scene, frame, saved keys, event counts, "
+                   "inspectable fields) to this JSON file");
+    cli.add_flag("--check-content", options.checkContent,
+                 "load every scene, template and config file, print each error on its own "
+                 "line, exit non-zero on any");
+    auto* fullscreen = cli.add_flag("--fullscreen", options.fullscreen, "start in fullscreen");
+    cli.add_flag("--windowed{false}", options.fullscreen, "start in a window (the default)")
+        ->excludes(fullscreen);
+}
+
+}  // namespace rc::app

@@ -1,0 +1,42 @@
+#pragma once
+// The command line of the ricochet executable.
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace CLI {
+class App;
+}
+
+namespace rc::app {
+
+/// A picture of the frame `frame`, written as a PNG to `file`.
+struct ScreenshotRequest {
+    long frame = 0;
+    std::filesystem::path file;
+};
+
+struct Options {
+    bool headless = false;
+    std::optional<std::string> dataDir;
+    std::optional<std::string> scene;
+    std::optional<long> frames;
+    std::uint64_t seed = 1;
+    std::optional<std::filesystem::path> replay;
+    std::optional<std::filesystem::path> record;
+    std::vector<ScreenshotRequest> screenshots;
+    std::optional<std::filesystem::path> stateDump;
+    bool checkContent = false;
+    bool fullscreen = false;
+};
+
+/// Declares every option on `cli`, filling `options` when it parses.
+void addOptions(CLI::App& cli, Options& options);
+
+/// Reads "N:FILE"; nullopt when N is not a whole number from 1 or FILE is empty.
+std::optional<ScreenshotRequest> parseScreenshot(const std::string& text);
+
+}  // namespace rc::app

@@ -1,0 +1,31 @@
+#include "platform/device/application.h"
+
+#include <string>
+
+#include "engine/device/device_control.h"
+#include "engine/device/url_check.h"
+#include "engine/device/url_launcher.h"
+#include "platform/engine/log.h"
+
+namespace rc {
+
+void Application::quit() {
+    DeviceControl::requestQuit();
+}
+
+bool Application::openURL(std::string_view url) {
+    const std::string address(url);
+    if (const auto refusal = urlRefusal(address)) {
+        log::warning("refused to open \"" + address + "\": " + *refusal);
+        return false;
+    }
+    DeviceControl::recordUrl(address);
+    if (!DeviceControl::windowed()) {
+        log::info("headless: would open " + address);
+        return true;
+    }
+    launchUrl(address);
+    return true;
+}
+
+}  // namespace rc

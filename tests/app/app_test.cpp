@@ -1,0 +1,186 @@
+// The ricochet executable, run as a player or a script would run it.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/kit/temp_dir.h"
+
+extern char** environ;
+
+namespace rc {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct AppRun {
+    int code = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string readText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs the executable with `args` from `folder`, without a shell, and collects its output.
+AppRun runApp(const fs::path& folder, std::vector<std::string> args) {
+    args.insert(args.begin(), RC_APP_PATH);
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const auto outFile = folder / "stdout.txt";
+    const auto errFile = folder / "stderr.txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
+    pid_t pid = 0;
+    AppRun run;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+        int status = 0;
+        waitpid(pid, &status, 0);
+        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    run.out = readText(outFile);
+    run.err = readText(errFile);
+    return run;
+}
+
+fs::path writeFile(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+}
+
+class App : public testing::Test {
+  protected:
+    fs::path path(const char* name) const { return dir_.path() / name; }
+    AppRun headless(const std::string& dataDir, std::vector<std::string> more) {
+        std::vector<std::string> args{"--headless", "--data-dir", path(dataDir.c_str()).string()};
+        args.insert(args.end(), more.begin(), more.end());
+        return runApp(dir_.path(), args);
+    }
+    test::TempDir dir_;
+};
+
+constexpr const char* replay =
+    R"(# two shots in the playground, the Clear button, a day away from the game, one more shot
+3 down 900 500
+4 up 900 500
+12 down 1000 300
+12 up 1000 300
+15 tap Clear Button
+20 focus lost
+21 clock 90000
+22 focus gained
+30 key back
+31 move 700 250
+32 down 700 250
+33 up 700 250
+)";
+
+const std::string playground = std::string(RC_SOURCE_DIR) + "/content/demo/playground.json";
+
+TEST_F(App, TheSameReplayAndSeedGiveTheSameDumpByteForByte) {
+    const auto script = writeFile(path("run.replay"), replay);
+    const std::vector<std::string> args{"--scene", playground, "--replay", script.string(),
+                                        "--seed",  "7",        "--frames", "90"};
+    auto first = args, second = args;
+    first.insert(first.end(), {"--state-dump", path("a.json").string()});
+    second.insert(second.end(), {"--state-dump", path("b.json").string()});
+    ASSERT_EQ(headless("one", first).code, 0);
+    ASSERT_EQ(headless("two", second).code, 0);
+    const auto a = readText(path("a.json"));
+    EXPECT_EQ(a, readText(path("b.json")));
+    const auto dump = nlohmann::json::parse(a);
+    EXPECT_EQ(dump["frame"], 90);
+    EXPECT_EQ(dump["scene"], "playground");
+    ASSERT_EQ(dump["objects"].size(), 1u);
+    EXPECT_EQ(dump["objects"][0]["fields"]["shots"], 1);
+}
+
+TEST_F(App, AScreenshotIsAPngOfTheChosenFrame) {
+    ASSERT_EQ(headless("data", {"--scene", playground, "--frames", "3", "--screenshot",
+                                "2:" + path("a.png").string(), "--screenshot",
+                                "3:" + path("b.png").string()})
+                  .code,
+              0);
+    for (const char* name : {"a.png", "b.png"})
+        EXPECT_EQ(readText(path(name)).substr(1, 3), "PNG") << name;
+}
+
+TEST_F(App, AnUnreadableReplayLineStopsBeforeAnythingRuns) {
+    const auto script = writeFile(path("bad.replay"), "1 down 1 2\n\n2 down one 2\n");
+    const auto run =
+        headless("data", {"--replay", script.string(), "--state-dump", path("dump.json").string()});
+    EXPECT_NE(run.code, 0);
+    EXPECT_NE(run.err.find("bad.replay:3: "), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(path("dump.json")));
+    EXPECT_FALSE(fs::exists(path("data")));
+}
+
+TEST_F(App, RecordingWritesTheReplayItPlays) {
+    const auto script = writeFile(path("in.replay"), replay);
+    ASSERT_EQ(
+        headless("data", {"--replay", script.string(), "--record", path("out.replay").string()})
+            .code,
+        0);
+    const auto recorded = readText(path("out.replay"));
+    EXPECT_NE(recorded.find("3 down 900 500\n4 up 900 500\n12 down 1000 300\n"), std::string::npos)
+        << recorded;
+    EXPECT_NE(recorded.find("21 clock 90000\n22 focus gained\n30 key back\n"), std::string::npos);
+}
+
+TEST_F(App, TheDumpHasItsKeysInOrder) {
+    ASSERT_EQ(headless("data", {"--frames", "3", "--state-dump", path("d.json").string()}).code, 0);
+    const auto dump = nlohmann::ordered_json::parse(readText(path("d.json")));
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : dump.items()) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"scene", "build_index", "frame", "store", "events",
+                                              "objects"}));
+    EXPECT_EQ(dump["frame"], 3);
+}
+
+TEST_F(App, HelpNamesEveryOption) {
+    const auto run = runApp(dir_.path(), {"--help"});
+    EXPECT_EQ(run.code, 0);
+    for (const char* option :
+         {"--headless", "--data-dir", "--scene", "--frames", "--seed", "--replay", "--record",
+          "--screenshot", "--state-dump", "--check-content", "--fullscreen", "--windowed"})
+        EXPECT_NE(run.out.find(option), std::string::npos) << option;
+}
+
+TEST_F(App, BadOptionValuesAreRefused) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{"--headless", "--screenshot", "sixty:out.png"},
+                                               {"--headless", "--screenshot", "60:"},
+                                               {"--headless", "--frames", "-1"},
+                                               {"--headless", "--replay", "/nonexistent.replay"},
+                                               {"--fullscreen", "--windowed"}}) {
+        EXPECT_NE(runApp(dir_.path(), args).code, 0) << args.back();
+    }
+}
+
+TEST_F(App, AWindowWithoutADisplayPointsToHeadless) {
+    if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
+        GTEST_SKIP() << "a display exists";
+    const auto run = runApp(dir_.path(), {"--data-dir", path("data").string(), "--frames", "1"});
+    EXPECT_NE(run.code, 0);
+    EXPECT_NE(run.err.find("no display available: run with --headless"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rc
