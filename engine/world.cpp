@@ -64,6 +64,7 @@ void World::frame(float unscaledDt, std::optional<double> realDt) {
     delayedCalls_.runDue(clock_.time, clock_.frame);
     routines_.runWaiting(clock_.time, clock_.realtime, clock_.frame);
     forEachActive(&Behaviour::lateUpdate, "lateUpdate");
+    for (auto* s : systems_) s->afterUpdate();
 
     // Drawing, routines waiting for the end of the frame, then structural changes.
     for (auto* s : systems_) s->draw();

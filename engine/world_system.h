@@ -13,6 +13,8 @@ public:
     virtual void beginFrame() {}
     /// One fixed physics step of `dt` seconds, after the behaviours' fixed updates.
     virtual void fixedStep(float /*dt*/) {}
+    /// After the behaviours' lateUpdate, before drawing: animation and audio.
+    virtual void afterUpdate() {}
     /// Drawing, after the after-frame updates.
     virtual void draw() {}
     /// `object` is about to be destroyed (end of frame or scene unload).

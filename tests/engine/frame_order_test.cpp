@@ -14,6 +14,7 @@ class PhaseRecorder : public WorldSystem {
 public:
     void beginFrame() override { probeLog().push_back("input"); }
     void fixedStep(float) override { probeLog().push_back("physics"); }
+    void afterUpdate() override { probeLog().push_back("systems"); }
     void draw() override { probeLog().push_back("draw"); }
 };
 
@@ -68,14 +69,14 @@ TEST(FrameOrder, EveryPhaseRunsInItsPlace) {
     }
     EXPECT_EQ(seen, (Calls{
         // Frame 1 (1/60 s: no physics step is due yet).
-        "input", "start", "update", "late", "draw",
+        "input", "start", "update", "late", "systems", "draw",
         // Frame 2: focus first, then the first fixed update and physics step; requests made
         // in the update.
-        "input", "focus", "fixed", "physics", "update", "late", "draw",
+        "input", "focus", "fixed", "physics", "update", "late", "systems", "draw",
         // The destruction, then the scene change, at the end of the frame.
         "victim.disable", "victim.destroy", "second.awake", "second.enable",
         // Frame 3: the delayed call and the routine run after the updates.
-        "input", "fixed", "physics", "update", "delayed", "routine", "late", "draw", "end of frame"}));
+        "input", "fixed", "physics", "update", "delayed", "routine", "late", "systems", "draw", "end of frame"}));
 }
 
 }  // namespace

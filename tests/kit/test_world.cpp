@@ -23,11 +23,16 @@ TestWorld::TestWorld(std::filesystem::path contentRoot)
     Random::seed(1);
     WallClockControl::set(defaultMoment());
     installSaveStore(std::make_unique<SqliteSaveStore>(":memory:"));
-    world_ = std::make_unique<World>(content_);
+    EngineSystemsOptions options;
+    options.reportStartFocus = false;
+    auto silent = std::make_unique<SilentAudioBackend>();
+    silentAudio_ = silent.get();
+    options.audio = std::move(silent);
+    systems_ = std::make_unique<EngineSystems>(content_, std::move(options));
 }
 
 TestWorld::~TestWorld() {
-    world_.reset();
+    systems_.reset();
     installSaveStore(nullptr);
     WallClockControl::set(std::nullopt);
     Registry::resetAllStatics();
@@ -40,8 +45,8 @@ void TestWorld::loadSceneText(std::string_view json, const std::string& name, in
     for (const auto& e : errors) ADD_FAILURE() << e.text();
     if (!scene) return;
     scene->name = name;
-    world_->stageScene(std::move(*scene));
-    world_->switchScene();
+    world().stageScene(std::move(*scene));
+    world().switchScene();
 }
 
 ContentErrors TestWorld::errorsOf(std::string_view json) {
@@ -51,12 +56,12 @@ ContentErrors TestWorld::errorsOf(std::string_view json) {
 }
 
 void TestWorld::step(int frames) {
-    for (int i = 0; i < frames; ++i) world_->frame(FrameClock::headlessStep);
+    for (int i = 0; i < frames; ++i) world().frame(FrameClock::headlessStep);
 }
 
 void TestWorld::stepSeconds(double seconds) {
-    const double end = world_->clock().unscaledTime + seconds - 1e-9;
-    while (world_->clock().unscaledTime < end) step();
+    const double end = world().clock().unscaledTime + seconds - 1e-9;
+    while (world().clock().unscaledTime < end) step();
 }
 
 void TestWorld::setWallClock(DateTime moment) { WallClockControl::set(moment); }
@@ -64,7 +69,7 @@ void TestWorld::setWallClock(DateTime moment) { WallClockControl::set(moment); }
 void TestWorld::advanceWallClock(double seconds) { WallClockControl::advance(seconds); }
 
 GameObject* TestWorld::object(std::string_view name) const {
-    for (auto* o : world_->sceneObjects())
+    for (auto* o : world().sceneObjects())
         if (o->name() == name) return o;
     return nullptr;
 }
@@ -80,6 +85,16 @@ void* TestWorld::fieldAddress(Behaviour& b, std::string_view fieldName) const {
     const FieldInfo* f = b.classInfo().field(fieldName);
     if (!f) throw std::runtime_error(b.classInfo().name + " has no field " + std::string(fieldName));
     return f->address(b);
+}
+
+Renderer& TestWorld::renderer(int width, int height) {
+    return systems_->offscreenRenderer(width, height);
+}
+
+Renderer& TestWorld::renderFrame() {
+    Renderer& r = renderer();
+    r.draw();
+    return r;
 }
 
 bool TestWorld::logContains(std::string_view text) const {

@@ -9,7 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/silent_audio_backend.h"
 #include "engine/content_library.h"
+#include "engine/engine_systems.h"
+#include "engine/input/input_system.h"
+#include "engine/physics/physics_system.h"
+#include "engine/render/renderer.h"
 #include "engine/world.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -27,7 +32,7 @@ public:
     TestWorld& operator=(const TestWorld&) = delete;
     ~TestWorld();
 
-    World& world() { return *world_; }
+    World& world() const { return systems_->world(); }
     ContentLibrary& content() { return *content_; }
 
     /// Builds a scene from JSON text and makes it the running scene at once (created and
@@ -41,8 +46,22 @@ public:
     /// Runs frames until at least `seconds` of unscaled time have passed.
     void stepSeconds(double seconds);
     void setTimeScale(float scale) { Time::setTimeScale(scale); }
-    void focusLost() { world_->queueFocus(false); }
-    void focusGained() { world_->queueFocus(true); }
+    void focusLost() { world().queueFocus(false); }
+    void focusGained() { world().queueFocus(true); }
+
+    /// The world's input system: inject events here; they apply at the next step. Focus is
+    /// not reported at start (tests say when focus changes).
+    InputSystem& input() { return systems_->input(); }
+    /// The world's 2D physics; it steps with the world's fixed steps.
+    PhysicsSystem& physics() { return systems_->physics(); }
+    void inject(const InputEvent& event) { input().inject(event); }
+    /// What the world's audio would sound: the voices of its silent output.
+    const SilentAudioBackend& audioOutput() const { return *silentAudio_; }
+    /// An offscreen renderer of `width` x `height` pixels, made at the first call (later
+    /// calls return it, whatever their size); from then on every step draws a frame.
+    Renderer& renderer(int width = 320, int height = 180);
+    /// Draws one frame now, offscreen, without stepping the world.
+    Renderer& renderFrame();
     void setWallClock(DateTime moment);
     void advanceWallClock(double seconds);
 
@@ -66,7 +85,8 @@ private:
     void* fieldAddress(Behaviour& b, std::string_view fieldName) const;
 
     std::shared_ptr<ContentLibrary> content_;
-    std::unique_ptr<World> world_;
+    std::unique_ptr<EngineSystems> systems_;
+    SilentAudioBackend* silentAudio_ = nullptr;
     std::shared_ptr<std::vector<std::string>> log_;
 };
 
