@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/content_library.h"
+#include "engine/device/device_control.h"
 #include "engine/render/art_library.h"
 #include "engine/render/emitters.h"
 #include "engine/render/painter.h"
@@ -144,6 +145,7 @@ void Renderer::draw() {
     for (Camera* camera : cameras) drawCamera(*camera, canvases);
     for (Canvas* canvas : canvases)
         if (!canvas->worldCamera) drawCanvas(*canvas);
+    drawShareNotice();
     painter_->endFrame();
     if (pendingCapture_) {
         writePng(*pendingCapture_);
@@ -190,6 +192,20 @@ void Renderer::drawCanvas(Canvas& canvas) {
             self(self, object.transform().getChild(i)->gameObject());
     };
     walk(walk, canvas.gameObject());
+    painter_->paint(list_, pointsToPixels(letterbox()));
+}
+
+// Desktops have no share sheet: the text went to the clipboard, and the player is told so
+// over everything else, near the bottom of the reference screen.
+void Renderer::drawShareNotice() {
+    const auto notice = DeviceControl::shareNotice();
+    if (!notice) return;
+    constexpr Vector2 center{640, 90};
+    constexpr Vector2 size{760, 64};
+    list_.clear();
+    tessellate::roundedRectangle(list_.mesh(), tessellate::Affine(1), center, size, 18,
+                                 Color{0.1f, 0.12f, 0.16f, 0.88f});
+    list_.text({*notice, 26, Color{1, 1, 1, 1}, false, center - size / 2.0f, size, 0});
     painter_->paint(list_, pointsToPixels(letterbox()));
 }
 

@@ -48,6 +48,7 @@ class Renderer : public WorldSystem {
   private:
     void drawCamera(Camera& camera, const std::vector<Canvas*>& canvases);
     void drawCanvas(Canvas& canvas);
+    void drawShareNotice();
     void clearBars();
     void clearScreen(Color color);
     int layerIndex(const std::string& name);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/device/device_control.h"
 #include "tests/kit/temp_dir.h"
 #include "tests/kit/test_world.h"
 
@@ -54,6 +55,21 @@ TEST(Renderer, DrawsShapesLinesAndInterfaceWhereTheyBelong) {
         EXPECT_NEAR(got.g, e.color.g, 0.02) << e.what;
         EXPECT_NEAR(got.b, e.color.b, 0.02) << e.what;
     }
+}
+
+TEST(Renderer, ShowsTheShareNoticeOverEverythingWhileItLasts) {
+    test::TestWorld w;
+    w.loadSceneText(scene);
+    Renderer& r = w.renderer(320, 180);
+    const int x = 80, y = 157;  // reference point (320, 90): inside the notice, beside its text
+    w.step();
+    EXPECT_NEAR(r.pixel(x, y).b, 1, 0.02) << "no notice: the background";
+    DeviceControl::showShareNotice("Copied to the clipboard", 1.0);
+    w.step();
+    EXPECT_LT(r.pixel(x, y).b, 0.3) << "the notice's dark panel";
+    w.stepSeconds(1.1);
+    EXPECT_NEAR(r.pixel(x, y).b, 1, 0.02) << "gone after its time";
+    DeviceControl::reset();
 }
 
 TEST(Renderer, WritesThePngOfTheLastFrame) {
