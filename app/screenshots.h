@@ -13,7 +13,7 @@ class Renderer;
 namespace rc::app {
 
 class Screenshots {
-  public:
+public:
     /// `renderer` draws the pictures; without one, each request fails with a message.
     Screenshots(std::vector<ScreenshotRequest> requests, Renderer* renderer);
 
@@ -24,7 +24,7 @@ class Screenshots {
     /// Whether a request names a frame later than `frame`.
     bool pendingAfter(long frame) const;
 
-  private:
+private:
     bool write(const std::filesystem::path& file);
 
     std::vector<ScreenshotRequest> requests_;

@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "engine/engine_systems.h"
 #include "app/options.h"
+#include "engine/engine_systems.h"
 #include "engine/replay/replay_file.h"
 
 namespace rc {
@@ -20,7 +20,7 @@ class Window;
 namespace rc::app {
 
 class Session {
-  public:
+public:
     Session(ContentLibrary& content, const Options& options);
     ~Session();
     Session(const Session&) = delete;
@@ -29,7 +29,7 @@ class Session {
     /// Runs to the end and returns the exit code.
     int run();
 
-  private:
+private:
     bool prepare();
     bool loadStartScene();
     bool openReplay();

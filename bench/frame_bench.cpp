@@ -15,9 +15,8 @@ public:
     void Later() { ++frames; }
 };
 
-const bool registered = registerClass<Idle>("Idle", [](ClassBuilder<Idle>& c) {
-    c.operation("Later", &Idle::Later);
-});
+const bool registered =
+    registerClass<Idle>("Idle", [](ClassBuilder<Idle>& c) { c.operation("Later", &Idle::Later); });
 
 void makeIdle(int count) {
     for (int i = 0; i < count; ++i) GameObject::create("idle")->addComponent<Idle>();

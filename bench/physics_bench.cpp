@@ -19,7 +19,7 @@ namespace rc::bench {
 namespace {
 
 class Reactor : public Behaviour {
-  public:
+public:
     int hits = 0;
     float lastY = 0;
     void onCollisionEnter2D(const Collision2D& c) override {

@@ -38,7 +38,7 @@ void check(int code, sqlite3* db, int expected = SQLITE_OK) {
 
 // A plain connection to a table that the store created, with the store's settings.
 class RawTable {
-  public:
+public:
     explicit RawTable(const std::filesystem::path& file) {
         // The store lays the file out, so the table is the same by construction.
         rc::SqliteSaveStore{file};
@@ -80,7 +80,7 @@ class RawTable {
         return value;
     }
 
-  private:
+private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* select_ = nullptr;
@@ -141,7 +141,7 @@ void run(benchmark::State& state, const Step& step) {
 // Keeps the best time per iteration of every benchmark, to compare them at the end; with
 // only aggregates reported, the best median.
 class RatioReporter : public benchmark::ConsoleReporter {
-  public:
+public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
@@ -166,7 +166,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
         }
     }
 
-  private:
+private:
     std::map<std::string, double> best_;
 };
 

@@ -37,7 +37,9 @@ void Behaviour::cancelInvoke(std::string_view operation) {
     World::current().delayedCalls().cancel(*this, operation);
 }
 
-void Behaviour::cancelInvoke() { World::current().delayedCalls().cancelAll(*this); }
+void Behaviour::cancelInvoke() {
+    World::current().delayedCalls().cancelAll(*this);
+}
 
 bool Behaviour::isInvoking(std::string_view operation) const {
     return World::current().delayedCalls().pending(*this, operation);
@@ -56,6 +58,8 @@ void Behaviour::stopRoutine(RoutineHandle handle) {
     World::current().routines().stop(*this, handle);
 }
 
-void Behaviour::stopAllRoutines() { World::current().routines().stopAll(*this); }
+void Behaviour::stopAllRoutines() {
+    World::current().routines().stopAll(*this);
+}
 
 }  // namespace rc

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <fstream>
-#include <sstream>
-
 #include <nlohmann/json.hpp>
+#include <sstream>
 
 #include "engine/animation/controller_library.h"
 #include "engine/audio/clip_bank.h"
@@ -18,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-std::optional<json> parseJson(std::string_view text, const std::string& file, ContentErrors& errors) {
+std::optional<json> parseJson(std::string_view text, const std::string& file,
+                              ContentErrors& errors) {
     try {
         return json::parse(text);
     } catch (const json::parse_error& e) {
@@ -66,7 +66,8 @@ std::optional<StagedScene> ContentLibrary::buildScene(int buildIndex) {
 
 std::optional<StagedScene> ContentLibrary::buildScene(int buildIndex, ContentErrors& errors) {
     if (!scenes_.contains(buildIndex)) {
-        errors.push_back({"scenes.json", "", "no scene with build index " + std::to_string(buildIndex)});
+        errors.push_back(
+            {"scenes.json", "", "no scene with build index " + std::to_string(buildIndex)});
         return std::nullopt;
     }
     const std::string file = scenes_.file(buildIndex);
@@ -81,7 +82,8 @@ std::optional<StagedScene> ContentLibrary::buildScene(int buildIndex, ContentErr
     return scene;
 }
 
-std::optional<StagedScene> ContentLibrary::buildSceneFile(const fs::path& path, ContentErrors& errors) {
+std::optional<StagedScene> ContentLibrary::buildSceneFile(const fs::path& path,
+                                                          ContentErrors& errors) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         errors.push_back({path.string(), "", "cannot read the file"});
@@ -94,8 +96,9 @@ std::optional<StagedScene> ContentLibrary::buildSceneFile(const fs::path& path, 
     return scene;
 }
 
-std::optional<StagedScene> ContentLibrary::buildSceneText(std::string_view text, const std::string& label,
-                                                          int buildIndex, ContentErrors& errors) {
+std::optional<StagedScene> ContentLibrary::buildSceneText(std::string_view text,
+                                                          const std::string& label, int buildIndex,
+                                                          ContentErrors& errors) {
     const std::size_t before = errors.size();
     const auto doc = parseJson(text, label, errors);
     if (!doc) return std::nullopt;
@@ -121,7 +124,7 @@ std::optional<StagedScene> ContentLibrary::buildSceneText(std::string_view text,
 }
 
 GameObject* ContentLibrary::templateRoot(const std::string& name, ContentErrors& errors,
-                                               const std::string& file, const std::string& where) {
+                                         const std::string& file, const std::string& where) {
     if (const auto it = templates_.find(name); it != templates_.end()) return it->second.get();
     if (!safeTemplateName(name)) {
         errors.push_back({file, where, "not a usable template name: \"" + name + "\""});
@@ -148,7 +151,8 @@ GameObject* ContentLibrary::templateRoot(const std::string& name, ContentErrors&
     return raw;
 }
 
-std::shared_ptr<GameObject> ContentLibrary::buildTemplate(const std::string& name, ContentErrors& errors) {
+std::shared_ptr<GameObject> ContentLibrary::buildTemplate(const std::string& name,
+                                                          ContentErrors& errors) {
     const std::string file = "templates/" + name + ".json";
     const auto text = readFile(file, errors, file);
     if (!text) return nullptr;

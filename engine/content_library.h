@@ -34,7 +34,8 @@ public:
     std::optional<StagedScene> buildScene(int buildIndex);
     std::optional<StagedScene> buildScene(int buildIndex, ContentErrors& errors);
     /// Builds a scene file outside the list (demos, fixtures); its name is the file's stem.
-    std::optional<StagedScene> buildSceneFile(const std::filesystem::path& file, ContentErrors& errors);
+    std::optional<StagedScene> buildSceneFile(const std::filesystem::path& file,
+                                              ContentErrors& errors);
     /// Builds a scene from JSON text; `label` names it in errors and as the scene name.
     std::optional<StagedScene> buildSceneText(std::string_view text, const std::string& label,
                                               int buildIndex, ContentErrors& errors);
@@ -43,15 +44,15 @@ public:
     /// in no scene. nullptr with errors added (against `file` and `where`) when it cannot be
     /// built.
     GameObject* templateRoot(const std::string& name, ContentErrors& errors,
-                                   const std::string& file, const std::string& where);
+                             const std::string& file, const std::string& where);
 
     /// Builds every scene of the list whose file exists and every template; returns every
     /// error found.
     ContentErrors checkAll();
 
 private:
-    std::optional<std::string> readFile(const std::filesystem::path& relative, ContentErrors& errors,
-                                        const std::string& file) const;
+    std::optional<std::string> readFile(const std::filesystem::path& relative,
+                                        ContentErrors& errors, const std::string& file) const;
     std::shared_ptr<GameObject> buildTemplate(const std::string& name, ContentErrors& errors);
 
     std::filesystem::path root_;

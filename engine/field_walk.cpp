@@ -6,16 +6,20 @@ namespace {
 void visitElement(const FieldInfo& f, void* element, const std::function<void(RefBase&)>& visit) {
     switch (f.kind) {
         case FieldKind::ObjectRef:
-        case FieldKind::ComponentRef: visit(*static_cast<RefBase*>(element)); break;
+        case FieldKind::ComponentRef:
+            visit(*static_cast<RefBase*>(element));
+            break;
         case FieldKind::Calls:
             for (auto& c : static_cast<CallList*>(element)->calls) visit(c.target);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
 bool holdsReferences(FieldKind kind) {
-    return kind == FieldKind::ObjectRef || kind == FieldKind::ComponentRef || kind == FieldKind::Calls;
+    return kind == FieldKind::ObjectRef || kind == FieldKind::ComponentRef ||
+           kind == FieldKind::Calls;
 }
 
 }  // namespace
@@ -28,7 +32,8 @@ void forEachReference(Behaviour& behaviour, const std::function<void(RefBase&)>&
             visitElement(f, value, visit);
             continue;
         }
-        for (std::size_t i = 0; i < f.count(value); ++i) visitElement(f, f.element(value, i), visit);
+        for (std::size_t i = 0; i < f.count(value); ++i)
+            visitElement(f, f.element(value, i), visit);
     }
 }
 

@@ -1,8 +1,9 @@
+#include "platform/engine/log.h"
+
 #include <cstdio>
 #include <string>
 
 #include "engine/log_sink.h"
-#include "platform/engine/log.h"
 
 namespace rc::log {
 namespace {
@@ -30,8 +31,14 @@ Sink setSink(Sink next) {
     return previous;
 }
 
-void info(std::string_view line) { write(Level::Info, line); }
-void warning(std::string_view line) { write(Level::Warning, line); }
-void error(std::string_view line) { write(Level::Error, line); }
+void info(std::string_view line) {
+    write(Level::Info, line);
+}
+void warning(std::string_view line) {
+    write(Level::Warning, line);
+}
+void error(std::string_view line) {
+    write(Level::Error, line);
+}
 
 }  // namespace rc::log

@@ -1,8 +1,7 @@
-#include <cmath>
-
-#include <glm/gtx/euler_angles.hpp>
-
 #include "platform/engine/math.h"
+
+#include <cmath>
+#include <glm/gtx/euler_angles.hpp>
 
 namespace rc {
 namespace {
@@ -25,7 +24,8 @@ Quaternion quaternionFromEuler(const Vector3& degrees) {
 Vector3 eulerFromQuaternion(const Quaternion& q) {
     float y = 0, x = 0, z = 0;
     glm::extractEulerAngleYXZ(glm::mat4_cast(q), y, x, z);
-    return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)), wrapDegrees(glm::degrees(z))};
+    return {wrapDegrees(glm::degrees(x)), wrapDegrees(glm::degrees(y)),
+            wrapDegrees(glm::degrees(z))};
 }
 
 }  // namespace rc

@@ -13,11 +13,15 @@ std::mt19937_64& engine() {
 
 // Our own mapping from raw bits, so that a seed gives the same numbers with every
 // standard library.
-double unit() { return static_cast<double>(engine()() >> 11) * 0x1.0p-53; }
+double unit() {
+    return static_cast<double>(engine()() >> 11) * 0x1.0p-53;
+}
 
 }  // namespace
 
-void seed(std::uint64_t value) { engine().seed(value); }
+void seed(std::uint64_t value) {
+    engine().seed(value);
+}
 
 int range(int min, int max) {
     if (max < min) std::swap(min, max);
@@ -25,8 +29,12 @@ int range(int min, int max) {
     return static_cast<int>(min + static_cast<std::int64_t>(engine()() % span));
 }
 
-float range(float min, float max) { return min + static_cast<float>(unit()) * (max - min); }
+float range(float min, float max) {
+    return min + static_cast<float>(unit()) * (max - min);
+}
 
-float value() { return static_cast<float>(unit()); }
+float value() {
+    return static_cast<float>(unit());
+}
 
 }  // namespace rc::Random

@@ -23,11 +23,16 @@ Tables& tables() {
 
 bool argFits(ArgKind kind, const OpArg& arg) {
     switch (kind) {
-        case ArgKind::None: return std::holds_alternative<std::monostate>(arg);
-        case ArgKind::Int: return std::holds_alternative<int>(arg);
-        case ArgKind::Float: return std::holds_alternative<float>(arg);
-        case ArgKind::Bool: return std::holds_alternative<bool>(arg);
-        case ArgKind::String: return std::holds_alternative<std::string>(arg);
+        case ArgKind::None:
+            return std::holds_alternative<std::monostate>(arg);
+        case ArgKind::Int:
+            return std::holds_alternative<int>(arg);
+        case ArgKind::Float:
+            return std::holds_alternative<float>(arg);
+        case ArgKind::Bool:
+            return std::holds_alternative<bool>(arg);
+        case ArgKind::String:
+            return std::holds_alternative<std::string>(arg);
     }
     return false;
 }
@@ -35,7 +40,8 @@ bool argFits(ArgKind kind, const OpArg& arg) {
 }  // namespace
 
 const FieldInfo* ClassInfo::field(std::string_view n) const {
-    const auto it = std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.name == n; });
+    const auto it =
+        std::find_if(fields.begin(), fields.end(), [&](const auto& f) { return f.name == n; });
     return it == fields.end() ? nullptr : &*it;
 }
 
@@ -70,7 +76,9 @@ const ClassInfo* find(std::type_index type) {
     return it == t.byType.end() ? nullptr : it->second;
 }
 
-const std::vector<const ClassInfo*>& classes() { return tables().ordered; }
+const std::vector<const ClassInfo*>& classes() {
+    return tables().ordered;
+}
 
 void resetAllStatics() {
     for (const auto* c : tables().ordered)

@@ -6,7 +6,9 @@
 
 namespace rc {
 
-RoutineRunner::~RoutineRunner() { clear(); }
+RoutineRunner::~RoutineRunner() {
+    clear();
+}
 
 void RoutineRunner::clear() {
     for (auto& s : slots_)
@@ -43,11 +45,16 @@ void RoutineRunner::stopAll(const Behaviour& owner) {
 bool RoutineRunner::ready(const Slot& s, double scaledNow, double realNow, long frame) {
     const Wait& w = s.handle.promise().wait;
     switch (w.kind) {
-        case Wait::Kind::NextFrame: return s.suspendedInFrame < frame;
-        case Wait::Kind::ScaledSeconds: return scaledNow >= w.until;
-        case Wait::Kind::RealSeconds: return realNow >= w.until;
-        case Wait::Kind::Until: return !w.condition || w.condition();
-        case Wait::Kind::EndOfFrame: return false;
+        case Wait::Kind::NextFrame:
+            return s.suspendedInFrame < frame;
+        case Wait::Kind::ScaledSeconds:
+            return scaledNow >= w.until;
+        case Wait::Kind::RealSeconds:
+            return realNow >= w.until;
+        case Wait::Kind::Until:
+            return !w.condition || w.condition();
+        case Wait::Kind::EndOfFrame:
+            return false;
     }
     return false;
 }

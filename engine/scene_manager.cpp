@@ -20,19 +20,29 @@ int indexOrLog(std::string_view name) {
 
 }  // namespace
 
-int sceneCount() { return list() ? list()->size() : 0; }
+int sceneCount() {
+    return list() ? list()->size() : 0;
+}
 
 std::string sceneName(int buildIndex) {
     return list() && list()->contains(buildIndex) ? list()->name(buildIndex) : std::string{};
 }
 
-int buildIndexOf(std::string_view name) { return list() ? list()->indexOf(name) : -1; }
+int buildIndexOf(std::string_view name) {
+    return list() ? list()->indexOf(name) : -1;
+}
 
-std::string activeSceneName() { return World::current().activeSceneName(); }
+std::string activeSceneName() {
+    return World::current().activeSceneName();
+}
 
-int activeSceneBuildIndex() { return World::current().activeSceneBuildIndex(); }
+int activeSceneBuildIndex() {
+    return World::current().activeSceneBuildIndex();
+}
 
-bool loadScene(int buildIndex) { return World::current().loadScene(buildIndex, nullptr); }
+bool loadScene(int buildIndex) {
+    return World::current().loadScene(buildIndex, nullptr);
+}
 
 bool loadScene(std::string_view name) {
     const int index = indexOrLog(name);

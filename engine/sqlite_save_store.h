@@ -24,7 +24,7 @@ struct sqlite3_stmt;
 namespace rc {
 
 class SqliteSaveStore {
-  public:
+public:
     /// Opens the store at `path`, creating it when absent; ":memory:" opens one that
     /// lives only as long as this object.
     explicit SqliteSaveStore(const std::filesystem::path& path);
@@ -54,7 +54,7 @@ class SqliteSaveStore {
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
 
-  private:
+private:
     using Value = std::variant<std::int32_t, float, std::string>;
     struct KeyHash {
         using is_transparent = void;

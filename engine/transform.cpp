@@ -1,7 +1,6 @@
 #include "platform/engine/transform.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/world.h"
@@ -10,9 +9,15 @@
 
 namespace rc {
 
-void Transform::setLocalPosition(const Vector3& p) { localPosition_ = p; }
-void Transform::setLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
-void Transform::setLocalScale(const Vector3& s) { localScale_ = s; }
+void Transform::setLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+}
+void Transform::setLocalRotation(const Quaternion& q) {
+    localRotation_ = glm::normalize(q);
+}
+void Transform::setLocalScale(const Vector3& s) {
+    localScale_ = s;
+}
 
 Vector3 Transform::position() const {
     if (!parent_) return localPosition_;
@@ -36,9 +41,15 @@ Vector3 Transform::lossyScale() const {
     return parent_ ? parent_->lossyScale() * localScale_ : localScale_;
 }
 
-Vector3 Transform::right() const { return rotation() * Vector3(1, 0, 0); }
-Vector3 Transform::up() const { return rotation() * Vector3(0, 1, 0); }
-Vector3 Transform::forward() const { return rotation() * Vector3(0, 0, 1); }
+Vector3 Transform::right() const {
+    return rotation() * Vector3(1, 0, 0);
+}
+Vector3 Transform::up() const {
+    return rotation() * Vector3(0, 1, 0);
+}
+Vector3 Transform::forward() const {
+    return rotation() * Vector3(0, 0, 1);
+}
 
 void Transform::lookAt(const Vector3& target, const Vector3& worldUp) {
     const Vector3 direction = target - position();

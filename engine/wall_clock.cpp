@@ -28,7 +28,8 @@ DateTime WallClockControl::systemNow() {
     localtime_r(&seconds, &local);
     const auto sinceEpoch =
         std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()).count();
-    return {unixEpochTicks + sinceEpoch * 10 + static_cast<std::int64_t>(local.tm_gmtoff) * DateTime::ticksPerSecond};
+    return {unixEpochTicks + sinceEpoch * 10 +
+            static_cast<std::int64_t>(local.tm_gmtoff) * DateTime::ticksPerSecond};
 }
 
 void WallClockControl::set(std::optional<DateTime> moment) {
@@ -36,7 +37,9 @@ void WallClockControl::set(std::optional<DateTime> moment) {
     state().offsetSeconds = 0;
 }
 
-void WallClockControl::advance(double seconds) { state().offsetSeconds += seconds; }
+void WallClockControl::advance(double seconds) {
+    state().offsetSeconds += seconds;
+}
 
 DateTime WallClock::now() {
     const auto& s = state();

@@ -38,13 +38,21 @@ World& World::current() {
     return *currentWorld();
 }
 
-World* World::currentOrNull() { return currentWorld(); }
+World* World::currentOrNull() {
+    return currentWorld();
+}
 
-void World::addSystem(WorldSystem& system) { systems_.push_back(&system); }
+void World::addSystem(WorldSystem& system) {
+    systems_.push_back(&system);
+}
 
-void World::removeSystem(WorldSystem& system) { std::erase(systems_, &system); }
+void World::removeSystem(WorldSystem& system) {
+    std::erase(systems_, &system);
+}
 
-void World::queueFocus(bool focused) { focusEvents_.push_back(focused); }
+void World::queueFocus(bool focused) {
+    focusEvents_.push_back(focused);
+}
 
 void World::frame(float unscaledDt, std::optional<double> realDt) {
     // A stall (a debugger, a dragged window) must not turn into a burst of physics steps.
@@ -94,7 +102,8 @@ void World::runStarts() {
         startQueue_.clear();
         for (Behaviour* b : queue) {
             b->queuedForStart_ = false;
-            if (b->started_ || !b->isActiveAndEnabled() || b->gameObject().destroyPending()) continue;
+            if (b->started_ || !b->isActiveAndEnabled() || b->gameObject().destroyPending())
+                continue;
             b->started_ = true;
             guardedCall(*b, "start", [&] { b->start(); });
         }

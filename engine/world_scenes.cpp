@@ -23,7 +23,9 @@ bool World::loadScene(int buildIndex, std::shared_ptr<AsyncOperation> async) {
     return true;
 }
 
-void World::stageScene(StagedScene scene) { pendingScene_ = std::move(scene); }
+void World::stageScene(StagedScene scene) {
+    pendingScene_ = std::move(scene);
+}
 
 void World::unloadScene() {
     for (auto& root : roots_)

@@ -24,7 +24,7 @@ class AnimatorRuntime;
 enum class ParameterType;
 
 class Animator : public Behaviour {
-  public:
+public:
     /// Name of the controller file (content/animators/<controller>.json), without the
     /// extension. The file is read at the animator's first use (its first advance or
     /// parameter call); a later change has no effect.
@@ -54,7 +54,7 @@ class Animator : public Behaviour {
     /// Time in the current state in clip lengths (1.5: half way through the second loop).
     float normalizedTime() const;
 
-  private:
+private:
     friend class AnimationSystem;
     /// One step of `dt` seconds: a transition if one applies, then the clip.
     void advance(float dt);
@@ -68,7 +68,7 @@ class Animator : public Behaviour {
 /// Code attached to states in a controller file ("behaviours": [{"class": …}]). Each
 /// animator makes its own instances. The hooks run inside the animator's advance.
 class StateMachineBehaviour {
-  public:
+public:
     virtual ~StateMachineBehaviour() = default;
     /// The animator has entered the state this behaviour is attached to.
     virtual void onStateEnter(Animator& /*animator*/) {}
@@ -100,7 +100,7 @@ const StateBehaviourClass* find(std::string_view name);
 
 template <class C>
 class StateBehaviourBuilder {
-  public:
+public:
     explicit StateBehaviourBuilder(StateBehaviourClass& info) : info_(info) {}
 
     template <class T>
@@ -124,7 +124,7 @@ class StateBehaviourBuilder {
         return *this;
     }
 
-  private:
+private:
     StateBehaviourClass& info_;
 };
 

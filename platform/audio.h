@@ -18,7 +18,7 @@ namespace rc {
 class AudioSystem;
 
 class AudioSource : public Behaviour {
-  public:
+public:
     /// The clip, by name (e.g. "shot_gun1"). A change takes effect at the next `play`.
     AssetRef clip;
     /// Start playing each time the source becomes enabled on an active object.
@@ -50,7 +50,7 @@ class AudioSource : public Behaviour {
     void onEnable() override;
     void onDisable() override;
 
-  private:
+private:
     friend class AudioSystem;
     bool playing_ = false;
     bool paused_ = false;

@@ -10,7 +10,7 @@
 namespace rc::demo {
 
 class DemoGun : public Behaviour {
-  public:
+public:
     /// Turns toward the pointer; the hand is `reach` world units along its x axis.
     Ref<GameObject> arm;
     float reach = 1.2f;
@@ -27,7 +27,7 @@ class DemoGun : public Behaviour {
     /// Removes every ball and starts the count again (the playground's button).
     void ClearShots();
 
-  private:
+private:
     Vector2 pointerInWorld() const;
     void aimAt(Vector2 target);
     void fireAt(Vector2 target);

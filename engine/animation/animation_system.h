@@ -8,7 +8,7 @@ namespace rc {
 class World;
 
 class AnimationSystem : public WorldSystem {
-  public:
+public:
     /// Adds itself to `world`; the world must outlive it or remove it first.
     explicit AnimationSystem(World& world);
     ~AnimationSystem() override;
@@ -17,7 +17,7 @@ class AnimationSystem : public WorldSystem {
 
     void afterUpdate() override;
 
-  private:
+private:
     World& world_;
 };
 

@@ -14,7 +14,7 @@
 namespace rc {
 
 class AnimatorRuntime {
-  public:
+public:
     /// `controller` may be null (no usable controller): parameters are then refused and
     /// advancing does nothing.
     explicit AnimatorRuntime(std::shared_ptr<const AnimatorController> controller);
@@ -29,7 +29,7 @@ class AnimatorRuntime {
     float normalizedTime() const;
     void advance(Animator& owner, float dt);
 
-  private:
+private:
     void enter(Animator& owner, int state);
     void leave(Animator& owner);
     const StateTransition* applicableTransition() const;

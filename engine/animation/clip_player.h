@@ -10,7 +10,7 @@
 namespace rc {
 
 class ClipPlayer {
-  public:
+public:
     /// Poses `root` and the descendants named by the tracks as `clip` is at `seconds`
     /// (clamped or wrapped into the clip). A missing descendant is logged once per track.
     void applyPose(const AnimationClip& clip, GameObject& root, float seconds);
@@ -18,7 +18,7 @@ class ClipPlayer {
     /// start of the state (loops repeat the events).
     void fireEvents(const AnimationClip& clip, GameObject& root, float from, float to);
 
-  private:
+private:
     void fire(const ClipEvent& event, const AnimationClip& clip, GameObject& root);
 
     std::set<const ClipTrack*> warned_;

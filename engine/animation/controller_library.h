@@ -12,7 +12,7 @@
 namespace rc {
 
 class ControllerLibrary {
-  public:
+public:
     /// The controller content/animators/<name>.json under `contentRoot`; nullptr with the
     /// file's errors added when it cannot be used. A file is read once; later calls give
     /// the same controller (or the same errors).

@@ -40,7 +40,7 @@ std::string pointer(const std::string& base, std::size_t index) {
 }
 
 class Parser {
-  public:
+public:
     Parser(std::string file, ContentErrors& errors) : errors_(errors) {
         result_.file = std::move(file);
     }
@@ -60,7 +60,7 @@ class Parser {
         return std::move(result_);
     }
 
-  private:
+private:
     /// Records an error; false, so that a failing step can `return fail(…)`.
     bool fail(const std::string& where, std::string message) {
         errors_.push_back({result_.file, where, std::move(message)});

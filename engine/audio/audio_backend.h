@@ -12,7 +12,7 @@ namespace rc {
 using VoiceId = std::uint32_t;
 
 class AudioBackend {
-  public:
+public:
     virtual ~AudioBackend() = default;
     /// Starts `pcm` at `pitch` (speed factor), looping or not, at linear `volume` 0 … 1,
     /// paused or not. Returns a voice id; `pcm` outlives the voice.

@@ -16,7 +16,7 @@ namespace rc {
 class World;
 
 class AudioSystem : public WorldSystem {
-  public:
+public:
     /// Adds itself to `world` and becomes the current audio system; resets the mixer and
     /// the global pause. The world must outlive it.
     AudioSystem(World& world, std::unique_ptr<AudioBackend> backend,
@@ -34,7 +34,7 @@ class AudioSystem : public WorldSystem {
     void beginFrame() override;
     void afterUpdate() override;
 
-  private:
+private:
     struct Voice {
         Ref<AudioSource> source;
         VoiceId id = 0;

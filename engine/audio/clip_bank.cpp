@@ -38,7 +38,7 @@ std::optional<float> noteFrequency(std::string_view name) {
 }
 
 class RecipeReader {
-  public:
+public:
     RecipeReader(const std::string& file, ContentErrors& errors) : file_(file), errors_(errors) {}
 
     std::optional<ClipRecipe> read(const std::string& name, const json& v,
@@ -65,7 +65,7 @@ class RecipeReader {
         return r;
     }
 
-  private:
+private:
     std::nullopt_t fail(const std::string& where, std::string message) {
         errors_.push_back({file_, where, std::move(message)});
         failed_ = true;

@@ -15,7 +15,7 @@
 namespace rc {
 
 class ClipBank {
-  public:
+public:
     /// Reads the recipes of `file` (text `text`); errors are added with their JSON path and
     /// a clip with an error is left out.
     ClipBank(std::string_view text, const std::string& file, ContentErrors& errors);
@@ -36,7 +36,7 @@ class ClipBank {
     const ClipPcm* pcm(std::string_view name);
     const std::map<std::string, ClipRecipe, std::less<>>& recipes() const { return recipes_; }
 
-  private:
+private:
     std::map<std::string, ClipRecipe, std::less<>> recipes_;
     std::map<std::string, ClipPcm, std::less<>> rendered_;
 };

@@ -16,14 +16,14 @@ constexpr float headroom = 0.9f;
 
 // A fixed generator, so that a recipe always sounds the same.
 class Noise {
-  public:
+public:
     explicit Noise(std::uint32_t seed) : state_(seed * 2654435761u + 1u) {}
     float next() {
         state_ = state_ * 1664525u + 1013904223u;
         return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 23) - 1.0f;
     }
 
-  private:
+private:
     std::uint32_t state_;
 };
 

@@ -14,7 +14,7 @@ struct Mix_Chunk;
 namespace rc {
 
 class SdlAudioBackend : public AudioBackend {
-  public:
+public:
     /// Opens the audio device; nullptr (and a log line) when there is none.
     static std::unique_ptr<SdlAudioBackend> open();
     ~SdlAudioBackend() override;
@@ -30,7 +30,7 @@ class SdlAudioBackend : public AudioBackend {
     int busyChannels() const;
     int pausedChannels() const;
 
-  private:
+private:
     SdlAudioBackend() = default;
     struct Chunk {
         std::vector<unsigned char> bytes;

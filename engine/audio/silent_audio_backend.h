@@ -9,7 +9,7 @@
 namespace rc {
 
 class SilentAudioBackend : public AudioBackend {
-  public:
+public:
     struct Voice {
         const ClipPcm* pcm = nullptr;
         float pitch = 1;
@@ -26,7 +26,7 @@ class SilentAudioBackend : public AudioBackend {
     /// Voices started and not stopped, by id. Valid until the next call.
     const std::map<VoiceId, Voice>& voices() const { return voices_; }
 
-  private:
+private:
     std::map<VoiceId, Voice> voices_;
     VoiceId next_ = 1;
 };

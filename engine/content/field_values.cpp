@@ -27,7 +27,9 @@ bool parseHexColor(const std::string& text, Color& out) {
         value = value * 16 + static_cast<unsigned long>(digit);
     }
     if (text.size() == 7) value = value << 8 | 0xff;
-    const auto channel = [&](int shift) { return static_cast<float>((value >> shift) & 0xff) / 255.0f; };
+    const auto channel = [&](int shift) {
+        return static_cast<float>((value >> shift) & 0xff) / 255.0f;
+    };
     out = {channel(24), channel(16), channel(8), channel(0)};
     return true;
 }
@@ -37,7 +39,8 @@ bool parseColor(const json& v, Color& out) {
     if (!numbers(v, 3, 4)) return false;
     for (const auto& x : v)
         if (x.get<double>() < 0 || x.get<double>() > 1) return false;
-    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v.size() == 4 ? v[3].get<float>() : 1.0f};
+    out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
+           v.size() == 4 ? v[3].get<float>() : 1.0f};
     return true;
 }
 
@@ -60,7 +63,8 @@ const char* referenceShape() {
 
 std::optional<OpArg> parseArg(ArgKind kind, const json& v) {
     switch (kind) {
-        case ArgKind::None: return v.is_null() ? std::optional<OpArg>(OpArg{}) : std::nullopt;
+        case ArgKind::None:
+            return v.is_null() ? std::optional<OpArg>(OpArg{}) : std::nullopt;
         case ArgKind::Int:
             if (!v.is_number_integer()) return std::nullopt;
             return OpArg{v.get<int>()};
@@ -90,7 +94,9 @@ bool setCalls(CallList& list, const json& value, const std::string& where, Field
         const auto& c = value[i];
         if (!c.is_object() || !c.contains("target") || !c.contains("class") || !c.contains("op") ||
             !c["class"].is_string() || !c["op"].is_string() || !isReference(c["target"])) {
-            context.fail(at, "expected {\"target\": reference, \"class\": name, \"op\": name, \"arg\": value}");
+            context.fail(
+                at,
+                "expected {\"target\": reference, \"class\": name, \"op\": name, \"arg\": value}");
             ok = false;
             continue;
         }
@@ -169,7 +175,8 @@ bool setElement(const FieldInfo& f, void* slot, const json& v, const std::string
             if (!isReference(v)) return expect(referenceShape());
             context.refs.push_back({static_cast<RefBase*>(slot), &f, v, where});
             return true;
-        case FieldKind::Calls: return setCalls(*static_cast<CallList*>(slot), v, where, context);
+        case FieldKind::Calls:
+            return setCalls(*static_cast<CallList*>(slot), v, where, context);
     }
     return false;
 }
@@ -187,7 +194,9 @@ bool setField(Behaviour& owner, const FieldInfo& field, const json& value, const
     field.resize(slot, value.size());
     bool ok = true;
     for (std::size_t i = 0; i < value.size(); ++i)
-        ok = setElement(field, field.element(slot, i), value[i], where + "/" + std::to_string(i), context) && ok;
+        ok = setElement(field, field.element(slot, i), value[i], where + "/" + std::to_string(i),
+                        context) &&
+             ok;
     return ok;
 }
 

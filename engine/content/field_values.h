@@ -2,10 +2,9 @@
 // Setting registered fields from JSON values. References cannot be resolved
 // until the whole file exists, so they are handed back as pending.
 
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/content/content_error.h"
 #include "platform/engine/reflection.h"

@@ -12,14 +12,14 @@ namespace {
 using nlohmann::json;
 
 const std::initializer_list<const char*> plainKeys = {
-    "name", "id", "tag", "layer", "active", "persistent", "position", "rotation", "scale",
-    "components", "children"};
+    "name",     "id",       "tag",   "layer",      "active",  "persistent",
+    "position", "rotation", "scale", "components", "children"};
 const std::initializer_list<const char*> instanceKeys = {
-    "template", "name", "id", "tag", "layer", "active", "persistent", "position", "rotation",
-    "scale", "components", "children", "overrides"};
+    "template", "name",     "id",    "tag",        "layer",    "active",   "persistent",
+    "position", "rotation", "scale", "components", "children", "overrides"};
 const std::initializer_list<const char*> componentKeys = {"class", "id", "enabled", "fields"};
-const std::initializer_list<const char*> overrideKeys = {"path", "name", "tag", "layer",
-                                                         "active", "fields"};
+const std::initializer_list<const char*> overrideKeys = {"path",  "name",   "tag",
+                                                         "layer", "active", "fields"};
 
 bool allowed(const std::string& key, std::initializer_list<const char*> keys) {
     return std::any_of(keys.begin(), keys.end(), [&](const char* k) { return key == k; });
@@ -36,7 +36,9 @@ std::optional<Vector3> vector(const json& v, float fill) {
 }  // namespace
 
 SceneBuilder::SceneBuilder(ContentLibrary& library, std::string file, ContentErrors& errors)
-    : library_(library), file_(std::move(file)), errors_(errors),
+    : library_(library),
+      file_(std::move(file)),
+      errors_(errors),
       context_{file_, errors_, refs_, calls_} {}
 
 void SceneBuilder::fail(const std::string& where, std::string message) {
@@ -56,15 +58,18 @@ std::shared_ptr<GameObject> SceneBuilder::buildPlain(const json& spec, const std
         if (!allowed(key, plainKeys)) fail(where + "/" + key, "unknown key \"" + key + "\"");
     const auto& name = spec.value("name", json("GameObject"));
     if (!name.is_string()) fail(where + "/name", "expected a text");
-    auto object = std::make_shared<GameObject>(name.is_string() ? name.get<std::string>() : "GameObject");
+    auto object =
+        std::make_shared<GameObject>(name.is_string() ? name.get<std::string>() : "GameObject");
     rememberId(spec, where, *object);
     applyCommon(*object, spec, where);
-    if (spec.contains("components")) addComponents(*object, spec["components"], where + "/components");
+    if (spec.contains("components"))
+        addComponents(*object, spec["components"], where + "/components");
     if (spec.contains("children")) addChildren(*object, spec["children"], where + "/children");
     return object;
 }
 
-std::shared_ptr<GameObject> SceneBuilder::buildInstance(const json& spec, const std::string& where) {
+std::shared_ptr<GameObject> SceneBuilder::buildInstance(const json& spec,
+                                                        const std::string& where) {
     for (const auto& [key, value] : spec.items())
         if (!allowed(key, instanceKeys)) fail(where + "/" + key, "unknown key \"" + key + "\"");
     if (!spec["template"].is_string()) {
@@ -76,30 +81,40 @@ std::shared_ptr<GameObject> SceneBuilder::buildInstance(const json& spec, const 
     if (!original) return nullptr;
     auto object = ObjectCloner::clone(*original);
     if (spec.contains("name")) {
-        if (spec["name"].is_string()) object->setName(spec["name"].get<std::string>());
-        else fail(where + "/name", "expected a text");
+        if (spec["name"].is_string())
+            object->setName(spec["name"].get<std::string>());
+        else
+            fail(where + "/name", "expected a text");
     }
     rememberId(spec, where, *object);
     applyCommon(*object, spec, where);
-    if (spec.contains("overrides")) applyOverrides(*object, spec["overrides"], where + "/overrides");
-    if (spec.contains("components")) addComponents(*object, spec["components"], where + "/components");
+    if (spec.contains("overrides"))
+        applyOverrides(*object, spec["overrides"], where + "/overrides");
+    if (spec.contains("components"))
+        addComponents(*object, spec["components"], where + "/components");
     if (spec.contains("children")) addChildren(*object, spec["children"], where + "/children");
     return object;
 }
 
 void SceneBuilder::applyCommon(GameObject& object, const json& spec, const std::string& where) {
     if (spec.contains("tag")) {
-        if (spec["tag"].is_string()) object.setTag(spec["tag"].get<std::string>());
-        else fail(where + "/tag", "expected a text");
+        if (spec["tag"].is_string())
+            object.setTag(spec["tag"].get<std::string>());
+        else
+            fail(where + "/tag", "expected a text");
     }
     if (spec.contains("layer")) {
-        if (spec["layer"].is_number_integer() && spec["layer"].get<int>() >= 0 && spec["layer"].get<int>() < 32)
+        if (spec["layer"].is_number_integer() && spec["layer"].get<int>() >= 0 &&
+            spec["layer"].get<int>() < 32)
             object.setLayer(spec["layer"].get<int>());
-        else fail(where + "/layer", "expected a layer 0..31");
+        else
+            fail(where + "/layer", "expected a layer 0..31");
     }
     if (spec.contains("active")) {
-        if (spec["active"].is_boolean()) object.setActive(spec["active"].get<bool>());
-        else fail(where + "/active", "expected true or false");
+        if (spec["active"].is_boolean())
+            object.setActive(spec["active"].get<bool>());
+        else
+            fail(where + "/active", "expected true or false");
     }
     if (spec.contains("persistent") && !spec["persistent"].is_boolean())
         fail(where + "/persistent", "expected true or false");
@@ -109,18 +124,25 @@ void SceneBuilder::applyCommon(GameObject& object, const json& spec, const std::
 void SceneBuilder::applyPlacement(GameObject& object, const json& spec, const std::string& where) {
     Transform& t = object.transform();
     if (spec.contains("position")) {
-        if (auto p = vector(spec["position"], 0); p && !spec["position"].is_number()) t.setLocalPosition(*p);
-        else fail(where + "/position", "expected [x, y] or [x, y, z]");
+        if (auto p = vector(spec["position"], 0); p && !spec["position"].is_number())
+            t.setLocalPosition(*p);
+        else
+            fail(where + "/position", "expected [x, y] or [x, y, z]");
     }
     if (spec.contains("rotation")) {
         const auto& r = spec["rotation"];
-        if (r.is_number()) t.setLocalEulerAngles({0, 0, r.get<float>()});
-        else if (auto e = vector(r, 0)) t.setLocalEulerAngles(*e);
-        else fail(where + "/rotation", "expected degrees about z or [x, y, z] in degrees");
+        if (r.is_number())
+            t.setLocalEulerAngles({0, 0, r.get<float>()});
+        else if (auto e = vector(r, 0))
+            t.setLocalEulerAngles(*e);
+        else
+            fail(where + "/rotation", "expected degrees about z or [x, y, z] in degrees");
     }
     if (spec.contains("scale")) {
-        if (auto s = vector(spec["scale"], 1)) t.setLocalScale(*s);
-        else fail(where + "/scale", "expected a number, [x, y] or [x, y, z]");
+        if (auto s = vector(spec["scale"], 1))
+            t.setLocalScale(*s);
+        else
+            fail(where + "/scale", "expected a number, [x, y] or [x, y, z]");
     }
 }
 
@@ -146,8 +168,10 @@ void SceneBuilder::addComponents(GameObject& object, const json& list, const std
         }
         Behaviour* behaviour = object.addComponent(className);
         if (spec.contains("enabled")) {
-            if (spec["enabled"].is_boolean()) behaviour->setEnabled(spec["enabled"].get<bool>());
-            else fail(at + "/enabled", "expected true or false");
+            if (spec["enabled"].is_boolean())
+                behaviour->setEnabled(spec["enabled"].get<bool>());
+            else
+                fail(at + "/enabled", "expected true or false");
         }
         rememberId(spec, at, *behaviour);
         if (spec.contains("fields")) setFields(*behaviour, spec["fields"], at + "/fields");
@@ -205,8 +229,10 @@ void SceneBuilder::applyOverrides(GameObject& root, const json& list, const std:
         }
         GameObject& object = target->gameObject();
         if (spec.contains("name")) {
-            if (spec["name"].is_string()) object.setName(spec["name"].get<std::string>());
-            else fail(at + "/name", "expected a text");
+            if (spec["name"].is_string())
+                object.setName(spec["name"].get<std::string>());
+            else
+                fail(at + "/name", "expected a text");
         }
         applyCommon(object, spec, at);
         if (!spec.contains("fields")) continue;

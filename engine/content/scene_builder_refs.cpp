@@ -12,7 +12,8 @@ GameObject* objectOf(Object* target) {
     return nullptr;
 }
 
-GameObject* findByPath(const std::vector<std::shared_ptr<GameObject>>& roots, const std::string& path) {
+GameObject* findByPath(const std::vector<std::shared_ptr<GameObject>>& roots,
+                       const std::string& path) {
     const auto slash = path.find('/');
     const std::string rootName = path.substr(0, slash);
     const auto it = std::find_if(roots.begin(), roots.end(),
@@ -39,7 +40,8 @@ Object* SceneBuilder::lookup(const nlohmann::json& value, const std::string& whe
     const auto name = entry.value().get<std::string>();
     if (kind == "ref") {
         const auto it = ids_.find(name);
-        if (it == ids_.end()) fail(where, "no object or component with id \"" + name + "\" in this file");
+        if (it == ids_.end())
+            fail(where, "no object or component with id \"" + name + "\" in this file");
         return it == ids_.end() ? nullptr : it->second;
     }
     if (kind == "path") {
@@ -82,7 +84,8 @@ void SceneBuilder::checkCall(const PendingCall& pending) {
         return b->classInfo().name == pending.call->className;
     });
     if (!found)
-        fail(pending.where + "/target", "\"" + target->name() + "\" has no " + pending.call->className);
+        fail(pending.where + "/target",
+             "\"" + target->name() + "\" has no " + pending.call->className);
 }
 
 }  // namespace rc

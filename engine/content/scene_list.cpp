@@ -1,7 +1,6 @@
 #include "engine/content/scene_list.h"
 
 #include <algorithm>
-
 #include <nlohmann/json.hpp>
 
 namespace rc {
@@ -45,8 +44,10 @@ SceneList SceneList::parse(std::string_view text, const std::string& file, Conte
         if (entry["index"].get<long long>() != static_cast<long long>(i))
             fail(where + "/index", "expected build index " + std::to_string(i));
         const auto name = entry["name"].get<std::string>();
-        if (!isSafeSceneName(name)) fail(where + "/name", "not a usable scene name: \"" + name + "\"");
-        if (list.indexOf(name) >= 0) fail(where + "/name", "scene name used twice: \"" + name + "\"");
+        if (!isSafeSceneName(name))
+            fail(where + "/name", "not a usable scene name: \"" + name + "\"");
+        if (list.indexOf(name) >= 0)
+            fail(where + "/name", "scene name used twice: \"" + name + "\"");
         list.names_.push_back(name);
     }
     if (errors.size() != before) return {};

@@ -18,7 +18,9 @@ public:
 
     int size() const { return static_cast<int>(names_.size()); }
     bool contains(int buildIndex) const { return buildIndex >= 0 && buildIndex < size(); }
-    const std::string& name(int buildIndex) const { return names_.at(static_cast<std::size_t>(buildIndex)); }
+    const std::string& name(int buildIndex) const {
+        return names_.at(static_cast<std::size_t>(buildIndex));
+    }
     /// -1 when no scene has exactly this name.
     int indexOf(std::string_view name) const;
     /// The scene file, relative to the content folder: scenes/<name>.json.

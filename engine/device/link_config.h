@@ -12,7 +12,7 @@
 namespace rc {
 
 class LinkConfig {
-  public:
+public:
     /// Reads `file`; `label` names it in errors. Every name must map to an address that
     /// may be opened (url_check.h). Any error leaves the table empty: a half-read table
     /// would open some links and silently not others.
@@ -26,7 +26,7 @@ class LinkConfig {
     /// Makes `file` the table that Links::url reads (once, on its next call).
     static void useFile(std::filesystem::path file);
 
-  private:
+private:
     std::map<std::string, std::string, std::less<>> urls_;
 };
 

@@ -21,7 +21,7 @@ class World;
 class Window;
 
 class InputSystem : public WorldSystem {
-  public:
+public:
     /// Joins `world`'s systems; `world` must outlive this. With `reportStartFocus` focus
     /// gained is reported once, at the first frame, as an app's window gets it. The newest
     /// input system is the one platform/input.h reads.
@@ -61,7 +61,7 @@ class InputSystem : public WorldSystem {
     bool backDown() const { return backDown_; }
     bool backUp() const { return backUp_; }
 
-  private:
+private:
     void clearEdges();
     void pumpWindow();
     void apply(const InputEvent& event);

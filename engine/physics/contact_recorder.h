@@ -14,7 +14,7 @@
 namespace rc {
 
 class ContactRecorder : public b2ContactListener, public b2DestructionListener {
-  public:
+public:
     ContactRecorder();
 
     void BeginContact(b2Contact* contact) override;
@@ -25,7 +25,7 @@ class ContactRecorder : public b2ContactListener, public b2DestructionListener {
     /// Events not yet delivered, in the order Box2D reported them.
     std::vector<ContactEvent>& events() { return events_; }
 
-  private:
+private:
     struct Touch {
         std::uint64_t a = 0;
         std::uint64_t b = 0;

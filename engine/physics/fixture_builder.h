@@ -13,7 +13,7 @@
 namespace rc {
 
 class FixtureBuilder : public ShapeSink {
-  public:
+public:
     FixtureBuilder(Collider2D& collider, b2Body& body, const b2FixtureDef& settings);
 
     void circle(Vector2 centre, float radius) override;
@@ -23,7 +23,7 @@ class FixtureBuilder : public ShapeSink {
     /// Whether any piece was refused.
     bool failed() const { return failed_; }
 
-  private:
+private:
     b2Vec2 toBody(Vector2 local) const;
     void add(const b2Shape& shape);
     void refuse(const std::string& why);

@@ -21,7 +21,7 @@ Collider2D* colliderOf(b2Fixture* fixture) {
 }
 
 class ClosestHit : public b2RayCastCallback {
-  public:
+public:
     explicit ClosestHit(int layerMask) : mask_(layerMask) {}
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
@@ -34,12 +34,12 @@ class ClosestHit : public b2RayCastCallback {
 
     std::optional<RaycastHit2D> hit;
 
-  private:
+private:
     int mask_;
 };
 
 class PointQuery : public b2QueryCallback {
-  public:
+public:
     PointQuery(b2Vec2 point, int layerMask, std::vector<Collider2D*>& found)
         : point_(point), mask_(layerMask), found_(found) {}
 
@@ -49,7 +49,7 @@ class PointQuery : public b2QueryCallback {
         return true;
     }
 
-  private:
+private:
     b2Vec2 point_;
     int mask_;
     std::vector<Collider2D*>& found_;

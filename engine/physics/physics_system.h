@@ -23,7 +23,7 @@ class HingeJoint2D;
 class Rigidbody2D;
 
 class PhysicsSystem : public WorldSystem {
-  public:
+public:
     static constexpr int velocityIterations = 8;
     static constexpr int positionIterations = 3;
 
@@ -54,7 +54,7 @@ class PhysicsSystem : public WorldSystem {
     /// Colliders containing `point`, sorted by creation, into `found`.
     void collidersAt(Vector2 point, int layerMask, std::vector<Collider2D*>& found);
 
-  private:
+private:
     void syncFromTransforms();
     void syncToTransforms();
     void holdFrozenAxes();

@@ -49,7 +49,7 @@ struct Material {
 };
 
 class ArtLibrary {
-  public:
+public:
     /// The library of content folder `root`; one per folder for the app's life.
     static ArtLibrary& of(const std::filesystem::path& root);
     explicit ArtLibrary(std::filesystem::path root) : root_(std::move(root)) {}
@@ -62,7 +62,7 @@ class ArtLibrary {
     /// Appends `art` mapped by `to` and multiplied by `tint`.
     static void emit(const Art& art, const tessellate::Affine& to, Color tint, DrawList& out);
 
-  private:
+private:
     std::unique_ptr<Art> load(const std::string& path);
 
     std::filesystem::path root_;

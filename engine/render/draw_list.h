@@ -36,7 +36,7 @@ struct TextItem {
 };
 
 class DrawList {
-  public:
+public:
     /// The mesh to append to for `texture`: the last one when it has the same texture, so
     /// that runs of plain shapes become one draw call while the order is kept.
     Mesh& mesh(const std::string& texture = "");
@@ -51,7 +51,7 @@ class DrawList {
     const TextItem& textAt(std::size_t i) const { return texts_[i]; }
     void clear();
 
-  private:
+private:
     std::vector<Mesh> meshes_;
     std::vector<TextItem> texts_;
     std::vector<Item> items_;

@@ -18,7 +18,7 @@
 namespace rc {
 
 class Painter {
-  public:
+public:
     /// `renderer` must outlive this; images are read below `contentRoot`.
     Painter(SDL_Renderer* renderer, std::filesystem::path contentRoot);
     ~Painter();
@@ -30,7 +30,7 @@ class Painter {
     /// Drops the texts that were not drawn since the last call.
     void endFrame();
 
-  private:
+private:
     void paintMesh(const Mesh& mesh, const tessellate::Affine& toPixels);
     void paintText(const TextItem& item, const tessellate::Affine& toPixels);
     SDL_Texture* image(const std::string& path);

@@ -27,7 +27,7 @@ class Canvas;
 class ArtLibrary;
 
 class Renderer : public WorldSystem {
-  public:
+public:
     /// Draws into `window` and presents it; both must outlive this.
     Renderer(World& world, Window& window);
     /// Draws into an offscreen surface of `width` x `height` pixels (> 0); no display needed.
@@ -45,7 +45,7 @@ class Renderer : public WorldSystem {
     Color pixel(int x, int y) const;
     Letterbox letterbox() const;
 
-  private:
+private:
     void drawCamera(Camera& camera, const std::vector<Canvas*>& canvases);
     void drawCanvas(Canvas& canvas);
     void drawShareNotice();

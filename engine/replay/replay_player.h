@@ -14,7 +14,7 @@ namespace rc {
 class World;
 
 class ReplayPlayer : public WorldSystem {
-  public:
+public:
     /// Receives every event of the script, focus and clock ones included, when it applies.
     using Listener = std::function<void(const ReplayEvent& event)>;
 
@@ -29,7 +29,7 @@ class ReplayPlayer : public WorldSystem {
     /// Whether every event has been handed over.
     bool finished() const { return next_ == events_.size(); }
 
-  private:
+private:
     void apply(const ReplayEvent& event);
 
     World& world_;

@@ -10,7 +10,7 @@
 namespace rc {
 
 class ReplayRecorder {
-  public:
+public:
     /// Creates (or replaces) `file`; check `ok` before use.
     explicit ReplayRecorder(const std::filesystem::path& file);
 
@@ -18,7 +18,7 @@ class ReplayRecorder {
     /// Appends `event`; frames must not go back (the loop hands them in order).
     void record(const ReplayEvent& event);
 
-  private:
+private:
     std::ofstream out_;
 };
 

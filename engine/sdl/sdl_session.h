@@ -5,7 +5,7 @@
 namespace rc {
 
 class SdlSession {
-  public:
+public:
     /// Initialises the libraries on first use; throws std::runtime_error with SDL's reason
     /// when that fails.
     SdlSession();

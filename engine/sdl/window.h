@@ -17,7 +17,7 @@ union SDL_Event;
 namespace rc {
 
 class Window {
-  public:
+public:
     /// Opens the window; throws std::runtime_error with SDL's reason when there is no display.
     explicit Window(const std::string& title, int width = 1280, int height = 720);
     ~Window();
@@ -34,7 +34,7 @@ class Window {
     /// The drawable size in pixels and where the reference screen sits in it.
     Letterbox letterbox() const;
 
-  private:
+private:
     void translate(const SDL_Event& event, std::vector<InputEvent>& out);
     void translateFinger(const SDL_Event& event, std::vector<InputEvent>& out);
     int fingerIndex(long long sdlFinger, bool release);

@@ -15,7 +15,7 @@ class World;
 class InputSystem;
 
 class PointerRouter : public WorldSystem {
-  public:
+public:
     /// Joins `world`'s systems after `input`; both must outlive this.
     PointerRouter(World& world, InputSystem& input);
     ~PointerRouter() override;
@@ -24,7 +24,7 @@ class PointerRouter : public WorldSystem {
 
     void beginFrame() override;
 
-  private:
+private:
     void press(Vector2 at);
     void release(Vector2 at);
     void drag(Vector2 at);

@@ -62,7 +62,9 @@ public:
     bool isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
 
     template <class T>
-    T* getComponent() const { return owner_->getComponent<T>(); }
+    T* getComponent() const {
+        return owner_->getComponent<T>();
+    }
 
     /// The registered class of this behaviour.
     const ClassInfo& classInfo() const;
@@ -117,7 +119,8 @@ T* GameObject::getComponentInChildren(bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return nullptr;
     if (auto* t = getComponent<T>()) return t;
     for (int i = 0; i < transform_.childCount(); ++i)
-        if (auto* t = transform_.getChild(i)->gameObject().getComponentInChildren<T>(includeInactive))
+        if (auto* t =
+                transform_.getChild(i)->gameObject().getComponentInChildren<T>(includeInactive))
             return t;
     return nullptr;
 }
@@ -128,7 +131,8 @@ std::vector<T*> GameObject::getComponentsInChildren(bool includeInactive) const 
     if (!includeInactive && !activeInHierarchy_) return found;
     for (auto* t : getComponents<T>()) found.push_back(t);
     for (int i = 0; i < transform_.childCount(); ++i)
-        for (auto* t : transform_.getChild(i)->gameObject().getComponentsInChildren<T>(includeInactive))
+        for (auto* t :
+             transform_.getChild(i)->gameObject().getComponentsInChildren<T>(includeInactive))
             found.push_back(t);
     return found;
 }
@@ -160,7 +164,8 @@ T* findObjectOfType() {
 template <class T>
 std::vector<T*> findObjectsOfType() {
     std::vector<T*> found;
-    for (Behaviour* b : detail::findBehaviours(&detail::isA<T>)) found.push_back(static_cast<T*>(b));
+    for (Behaviour* b : detail::findBehaviours(&detail::isA<T>))
+        found.push_back(static_cast<T*>(b));
     return found;
 }
 

@@ -52,11 +52,17 @@ struct CallList {
 };
 
 enum class FieldKind {
-    Int, Float, Bool, String, Vec2, Vec3, Rgba,
+    Int,
+    Float,
+    Bool,
+    String,
+    Vec2,
+    Vec3,
+    Rgba,
     ObjectRef,     ///< Ref<GameObject>: a scene object or a template.
     ComponentRef,  ///< Ref<T> of a behaviour class T.
-    Asset,      ///< AssetRef.
-    Calls       ///< CallList.
+    Asset,         ///< AssetRef.
+    Calls          ///< CallList.
 };
 
 /// One registered field. Scalars and arrays (std::vector) of every kind.
@@ -114,23 +120,41 @@ bool call(Behaviour& target, std::string_view operation, const OpArg& arg = {});
 }  // namespace Registry
 
 namespace detail {
-template <class T> struct IsVector : std::false_type {};
-template <class T> struct IsVector<std::vector<T>> : std::true_type { using Element = T; };
-template <class T> struct IsRef : std::false_type {};
-template <class T> struct IsRef<Ref<T>> : std::true_type { using Target = T; };
+template <class T>
+struct IsVector : std::false_type {};
+template <class T>
+struct IsVector<std::vector<T>> : std::true_type {
+    using Element = T;
+};
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Target = T;
+};
 
 template <class T>
 constexpr FieldKind kindOf() {
-    if constexpr (std::is_same_v<T, int>) return FieldKind::Int;
-    else if constexpr (std::is_same_v<T, float>) return FieldKind::Float;
-    else if constexpr (std::is_same_v<T, bool>) return FieldKind::Bool;
-    else if constexpr (std::is_same_v<T, std::string>) return FieldKind::String;
-    else if constexpr (std::is_same_v<T, Vector2>) return FieldKind::Vec2;
-    else if constexpr (std::is_same_v<T, Vector3>) return FieldKind::Vec3;
-    else if constexpr (std::is_same_v<T, Color>) return FieldKind::Rgba;
-    else if constexpr (std::is_same_v<T, AssetRef>) return FieldKind::Asset;
-    else if constexpr (std::is_same_v<T, CallList>) return FieldKind::Calls;
-    else if constexpr (std::is_same_v<T, Ref<GameObject>>) return FieldKind::ObjectRef;
+    if constexpr (std::is_same_v<T, int>)
+        return FieldKind::Int;
+    else if constexpr (std::is_same_v<T, float>)
+        return FieldKind::Float;
+    else if constexpr (std::is_same_v<T, bool>)
+        return FieldKind::Bool;
+    else if constexpr (std::is_same_v<T, std::string>)
+        return FieldKind::String;
+    else if constexpr (std::is_same_v<T, Vector2>)
+        return FieldKind::Vec2;
+    else if constexpr (std::is_same_v<T, Vector3>)
+        return FieldKind::Vec3;
+    else if constexpr (std::is_same_v<T, Color>)
+        return FieldKind::Rgba;
+    else if constexpr (std::is_same_v<T, AssetRef>)
+        return FieldKind::Asset;
+    else if constexpr (std::is_same_v<T, CallList>)
+        return FieldKind::Calls;
+    else if constexpr (std::is_same_v<T, Ref<GameObject>>)
+        return FieldKind::ObjectRef;
     else {
         static_assert(IsRef<T>::value, "field type cannot be registered");
         static_assert(std::is_base_of_v<Behaviour, typename IsRef<T>::Target>);
@@ -151,9 +175,12 @@ void describeElement(FieldInfo& f) {
 template <class T>
 ArgKind argKindOf() {
     using U = std::remove_cvref_t<T>;
-    if constexpr (std::is_same_v<U, int>) return ArgKind::Int;
-    else if constexpr (std::is_same_v<U, float>) return ArgKind::Float;
-    else if constexpr (std::is_same_v<U, bool>) return ArgKind::Bool;
+    if constexpr (std::is_same_v<U, int>)
+        return ArgKind::Int;
+    else if constexpr (std::is_same_v<U, float>)
+        return ArgKind::Float;
+    else if constexpr (std::is_same_v<U, bool>)
+        return ArgKind::Bool;
     else {
         static_assert(std::is_same_v<U, std::string>, "operation argument cannot be registered");
         return ArgKind::String;
@@ -171,7 +198,9 @@ public:
         FieldInfo f;
         f.name = std::move(name);
         f.address = [member](Behaviour& b) -> void* { return &(static_cast<C&>(b).*member); };
-        f.copy = [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); };
+        f.copy = [](void* to, const void* from) {
+            *static_cast<T*>(to) = *static_cast<const T*>(from);
+        };
         if constexpr (detail::IsVector<T>::value) {
             using E = typename detail::IsVector<T>::Element;
             f.array = true;
@@ -196,10 +225,9 @@ public:
     template <class A>
     ClassBuilder& operation(std::string name, void (C::*fn)(A)) {
         using U = std::remove_cvref_t<A>;
-        info_.operations.push_back({std::move(name), detail::argKindOf<A>(),
-                                    [fn](Behaviour& b, const OpArg& arg) {
-                                        (static_cast<C&>(b).*fn)(std::get<U>(arg));
-                                    }});
+        info_.operations.push_back(
+            {std::move(name), detail::argKindOf<A>(),
+             [fn](Behaviour& b, const OpArg& arg) { (static_cast<C&>(b).*fn)(std::get<U>(arg)); }});
         return *this;
     }
 

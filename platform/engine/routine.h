@@ -114,9 +114,7 @@ struct EndOfFrame {
 /// Resumes in the first routine step in which `condition` returns true.
 struct WaitUntil {
     std::function<bool()> condition;
-    detail::WaitAwaiter operator co_await() const {
-        return {{Wait::Kind::Until, 0, condition}};
-    }
+    detail::WaitAwaiter operator co_await() const { return {{Wait::Kind::Until, 0, condition}}; }
 };
 
 }  // namespace rc

@@ -28,7 +28,9 @@ public:
     const Vector3& localScale() const { return localScale_; }
     void setLocalScale(const Vector3& s);
     Vector3 localEulerAngles() const { return eulerFromQuaternion(localRotation_); }
-    void setLocalEulerAngles(const Vector3& degrees) { setLocalRotation(quaternionFromEuler(degrees)); }
+    void setLocalEulerAngles(const Vector3& degrees) {
+        setLocalRotation(quaternionFromEuler(degrees));
+    }
 
     // Placement in the world. Computed from the parent chain on every call.
     Vector3 position() const;

@@ -6,14 +6,14 @@
 namespace rc {
 
 class BoxCollider2D : public Collider2D {
-  public:
+public:
     /// Width and height in the object's units, both above 0.
     Vector2 size() const { return size_; }
     void setSize(Vector2 size);
 
     void describeShape(ShapeSink& sink) const override;
 
-  private:
+private:
     friend struct BoxCollider2DFields;
     Vector2 size_{1, 1};
 };

@@ -8,7 +8,7 @@ namespace rc {
 enum class CapsuleDirection2D { Vertical = 0, Horizontal = 1 };
 
 class CapsuleCollider2D : public Collider2D {
-  public:
+public:
     /// Overall width and height in the object's units, round ends included; both above 0.
     /// A capsule whose length does not exceed its thickness is a circle.
     Vector2 size() const { return size_; }
@@ -18,7 +18,7 @@ class CapsuleCollider2D : public Collider2D {
 
     void describeShape(ShapeSink& sink) const override;
 
-  private:
+private:
     friend struct CapsuleCollider2DFields;
     Vector2 size_{0.5f, 1};
     /// 0 vertical, 1 horizontal (content field "direction").

@@ -6,14 +6,14 @@
 namespace rc {
 
 class CircleCollider2D : public Collider2D {
-  public:
+public:
     /// Radius in the object's units, above 0.
     float radius() const { return radius_; }
     void setRadius(float radius);
 
     void describeShape(ShapeSink& sink) const override;
 
-  private:
+private:
     friend struct CircleCollider2DFields;
     float radius_ = 0.5f;
 };

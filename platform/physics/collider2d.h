@@ -22,7 +22,7 @@ namespace rc {
 /// Receives the pieces of a collider's shape, in the collider object's space before the
 /// offset and scale are applied (both are applied by the engine).
 class ShapeSink {
-  public:
+public:
     virtual ~ShapeSink() = default;
     virtual void circle(Vector2 centre, float radius) = 0;
     /// A convex polygon of 3 to 8 points, in either winding.
@@ -32,7 +32,7 @@ class ShapeSink {
 };
 
 class Collider2D : public Behaviour {
-  public:
+public:
     ~Collider2D() override;
 
     /// A trigger reports onTriggerEnter2D/Exit2D instead of colliding. Changing it ends the
@@ -78,7 +78,7 @@ class Collider2D : public Behaviour {
             .field("material", static_cast<Ref<PhysicsMaterial2D> C::*>(&Collider2D::material_));
     }
 
-  private:
+private:
     friend class PhysicsSystem;
     friend class ContactRecorder;
     friend class FixtureBuilder;

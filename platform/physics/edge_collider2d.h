@@ -9,14 +9,14 @@
 namespace rc {
 
 class EdgeCollider2D : public Collider2D {
-  public:
+public:
     /// The points in the object's units, at least 2.
     const std::vector<Vector2>& points() const { return points_; }
     void setPoints(std::vector<Vector2> points);
 
     void describeShape(ShapeSink& sink) const override;
 
-  private:
+private:
     friend struct EdgeCollider2DFields;
     std::vector<Vector2> points_{{-0.5f, 0}, {0.5f, 0}};
 };

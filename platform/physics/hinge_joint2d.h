@@ -14,7 +14,7 @@ class b2Joint;
 namespace rc {
 
 class HingeJoint2D : public Behaviour {
-  public:
+public:
     ~HingeJoint2D() override;
 
     /// The other body; unset pins this body to the world at the connected anchor.
@@ -40,7 +40,7 @@ class HingeJoint2D : public Behaviour {
     void onDisable() override;
     void onDestroy() override;
 
-  private:
+private:
     friend class PhysicsSystem;
     friend class ContactRecorder;
     friend struct HingeJoint2DFields;

@@ -8,7 +8,7 @@
 namespace rc {
 
 class PhysicsMaterial2D : public Behaviour {
-  public:
+public:
     /// Coulomb friction, 0 and up. Two surfaces mix as the square root of the product.
     float friction = 0.4f;
     /// Restitution, 0 (no bounce) to 1 (full bounce). Two surfaces mix as the larger value.

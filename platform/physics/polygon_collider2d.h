@@ -8,7 +8,7 @@
 namespace rc {
 
 class PolygonCollider2D : public Collider2D {
-  public:
+public:
     /// Corners in the object's units, 3 to 8 of them, forming a convex polygon in either
     /// winding. A polygon that breaks this is logged and takes no part in physics.
     const std::vector<Vector2>& points() const { return points_; }
@@ -16,7 +16,7 @@ class PolygonCollider2D : public Collider2D {
 
     void describeShape(ShapeSink& sink) const override;
 
-  private:
+private:
     friend struct PolygonCollider2DFields;
     std::vector<Vector2> points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
 };

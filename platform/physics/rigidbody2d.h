@@ -43,7 +43,7 @@ constexpr RigidbodyConstraints2D operator|(RigidbodyConstraints2D a, RigidbodyCo
 }
 
 class Rigidbody2D : public Behaviour {
-  public:
+public:
     ~Rigidbody2D() override;
 
     /// Content field "bodyType": "Dynamic" (default), "Kinematic" or "Static".
@@ -97,7 +97,7 @@ class Rigidbody2D : public Behaviour {
     void onDisable() override;
     void onDestroy() override;
 
-  private:
+private:
     friend class PhysicsSystem;
     friend class Collider2D;
     friend class HingeJoint2D;

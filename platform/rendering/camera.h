@@ -16,7 +16,7 @@ struct Ray {
 };
 
 class Camera : public Behaviour {
-  public:
+public:
     /// Half the visible height, world units (> 0).
     float orthographicSize = 5;
     /// Drawing order among cameras; higher draws later, over the others.

@@ -12,7 +12,7 @@
 namespace rc {
 
 class Drawable : public Behaviour, public Tintable {
-  public:
+public:
     /// A name of content/art/sorting_layers.json; an unknown name draws as "Default".
     std::string sortingLayerName = "Default";
     /// Order within the layer; higher draws later (on top).

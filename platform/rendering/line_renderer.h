@@ -9,7 +9,7 @@
 namespace rc {
 
 class LineRenderer : public Drawable {
-  public:
+public:
     /// The corner points; world coordinates when `useWorldSpace`, else in the object's space.
     std::vector<Vector3> positions;
     /// Width of the line, world units.

@@ -10,7 +10,7 @@
 namespace rc {
 
 class MeshRenderer : public Drawable {
-  public:
+public:
     /// The model's art recipe, a path inside content/.
     AssetRef model;
     /// The material, a path inside content/; empty shows the model as it is. Assign to

@@ -10,7 +10,7 @@
 namespace rc {
 
 class ShapeRenderer : public Drawable {
-  public:
+public:
     /// "rectangle", "roundedRectangle", "circle" or "polygon"; another name draws nothing
     /// and is logged once.
     std::string shape = "rectangle";

@@ -8,7 +8,7 @@
 namespace rc {
 
 class SpriteRenderer : public Drawable {
-  public:
+public:
     /// The art recipe or image, a path inside content/; empty draws nothing. May be changed
     /// at any time; the new sprite shows from the next drawn frame.
     AssetRef sprite;

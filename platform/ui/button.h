@@ -11,7 +11,7 @@
 namespace rc {
 
 class Button : public Selectable {
-  public:
+public:
     CallList onClick;
 
     /// Adds `listener`, run after the bound calls at each click, for as long as the
@@ -23,7 +23,7 @@ class Button : public Selectable {
 
     void onPointerClick(const PointerEventData& event) override;
 
-  private:
+private:
     std::vector<std::function<void()>> listeners_;
 };
 

@@ -10,7 +10,7 @@
 namespace rc {
 
 class Canvas : public Behaviour {
-  public:
+public:
     /// The camera that draws this interface; unset or gone draws it as an overlay.
     Ref<Camera> worldCamera;
     /// Among overlay canvases, higher draws later (on top) and is hit first.

@@ -8,7 +8,7 @@
 namespace rc {
 
 class Graphic : public Behaviour, public Tintable {
-  public:
+public:
     Color color;
     bool raycastTarget = true;
 

@@ -10,7 +10,7 @@
 namespace rc {
 
 class Image : public Graphic {
-  public:
+public:
     /// A path inside content/; empty fills the rectangle with `color`.
     AssetRef sprite;
     /// "none", "horizontal" (from the left edge) or "radial" (clockwise from the top).

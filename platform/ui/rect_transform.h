@@ -22,7 +22,7 @@ struct Rect {
 };
 
 class RectTransform : public Behaviour {
-  public:
+public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     /// Offset of the pivot from the anchors' reference point, screen points.

@@ -10,7 +10,7 @@
 namespace rc {
 
 class Selectable : public Behaviour {
-  public:
+public:
     bool interactable = true;
     /// The graphic that shows the control's state; unset uses the graphic on the object.
     Ref<Graphic> targetGraphic;
@@ -27,7 +27,7 @@ class Selectable : public Behaviour {
     void onPointerDown(const PointerEventData& event) override;
     void onPointerUp(const PointerEventData& event) override;
 
-  private:
+private:
     bool pressed_ = false;
 };
 

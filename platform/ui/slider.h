@@ -13,7 +13,7 @@
 namespace rc {
 
 class Slider : public Selectable {
-  public:
+public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
@@ -40,7 +40,7 @@ class Slider : public Selectable {
     void onPointerDown(const PointerEventData& event) override;
     void onDrag(const PointerEventData& event) override;
 
-  private:
+private:
     void follow(const PointerEventData& event);
     void showValue();
 

@@ -9,7 +9,7 @@
 namespace rc {
 
 class Text : public Graphic {
-  public:
+public:
     std::string text;
     /// Height of the font, screen points.
     int fontSize = 24;

@@ -66,7 +66,7 @@ fs::path writeFile(const fs::path& file, const std::string& text) {
 }
 
 class App : public testing::Test {
-  protected:
+protected:
     fs::path path(const char* name) const { return dir_.path() / name; }
     AppRun headless(const std::string& dataDir, std::vector<std::string> more) {
         std::vector<std::string> args{"--headless", "--data-dir", path(dataDir.c_str()).string()};

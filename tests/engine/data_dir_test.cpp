@@ -18,7 +18,7 @@ constexpr std::array<const char*, 3> Variables = {"RICOCHET_DATA_DIR", "XDG_DATA
 
 // Restores the variables the data folder depends on.
 class DataDir : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         for (std::size_t i = 0; i < Variables.size(); ++i) {
             if (const char* value = getenv(Variables[i])) saved_[i] = value;
@@ -34,7 +34,7 @@ class DataDir : public testing::Test {
         }
     }
 
-  private:
+private:
     std::array<std::optional<std::string>, 3> saved_;
 };
 

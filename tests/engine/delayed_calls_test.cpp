@@ -39,9 +39,7 @@ const bool registered = registerClass<Scheduler>("Scheduler", [](ClassBuilder<Sc
 struct DelayedCallsTest : ::testing::Test {
     TestWorld t;
     Scheduler* scheduler = nullptr;
-    void SetUp() override {
-        scheduler = GameObject::create("S")->addComponent<Scheduler>();
-    }
+    void SetUp() override { scheduler = GameObject::create("S")->addComponent<Scheduler>(); }
     Calls callsOnly() {
         Calls kept;
         for (const auto& c : probeLog())

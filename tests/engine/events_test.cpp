@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "platform/engine/events.h"
+
+#include <gtest/gtest.h>
 
 namespace rc {
 namespace {

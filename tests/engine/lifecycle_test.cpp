@@ -81,7 +81,8 @@ TEST(Lifecycle, ObjectsMadeDuringAFrameStartInTheNextOne) {
     EXPECT_EQ(probeLog(), (Calls{".awake", ".enable"})) << "created and enabled run at once";
     probeLog().clear();
     t.step();
-    EXPECT_EQ(probeCalls({"start", "update"}), (Calls{"c.start", "a.update", "b.update", "c.update"}));
+    EXPECT_EQ(probeCalls({"start", "update"}),
+              (Calls{"c.start", "a.update", "b.update", "c.update"}));
 }
 
 TEST(Lifecycle, DisabledBehaviourWaitsForItsStartUntilEnabled) {

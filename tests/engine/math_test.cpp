@@ -12,7 +12,8 @@ void expectNear(const Vector3& a, const Vector3& b) {
 }
 
 TEST(Transform, EulerAnglesRoundTripInDegreesWithinAWholeTurn) {
-    const Vector3 cases[] = {{0, 0, 0}, {0, 0, 90}, {0, 0, 270}, {30, 0, 0}, {0, 45, 0}, {10, 20, 30}};
+    const Vector3 cases[] = {{0, 0, 0},  {0, 0, 90}, {0, 0, 270},
+                             {30, 0, 0}, {0, 45, 0}, {10, 20, 30}};
     for (const auto& e : cases) expectNear(eulerFromQuaternion(quaternionFromEuler(e)), e);
     expectNear(eulerFromQuaternion(quaternionFromEuler({0, 0, -90})), {0, 0, 270});
     expectNear(eulerFromQuaternion(quaternionFromEuler({0, 0, 450})), {0, 0, 90});

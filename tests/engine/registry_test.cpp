@@ -79,7 +79,8 @@ TEST(Registry, BoundCallsAreCheckedWhenTheContentLoads) {
         const std::string json = std::string(R"({"objects": [
             {"name": "Target", "id": "target", "components": [{"class": "Probe"}]},
             {"name": "Button", "components": [{"class": "Binder", "fields": {"onClick": [
-                {"target": {"ref": "target"}, )") + call + "}]}}]}]}";
+                {"target": {"ref": "target"}, )") +
+                                 call + "}]}}]}]}";
         std::string all;
         for (const auto& e : t.errorsOf(json)) all += e.text() + "\n";
         EXPECT_NE(all.find(expected), std::string::npos) << call << " gave " << all;

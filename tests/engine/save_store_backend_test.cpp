@@ -12,7 +12,7 @@ namespace rc {
 namespace {
 
 class SaveStoreBackend : public testing::Test {
-  protected:
+protected:
     void SetUp() override { installSaveStore(nullptr); }
     void TearDown() override { installSaveStore(nullptr); }
 };

@@ -52,7 +52,8 @@ public:
         if (!operation) operation = SceneManager::loadSceneAsync("Second");
     }
 };
-const bool registered = registerClass<AsyncLoader>("AsyncLoader", [](ClassBuilder<AsyncLoader>&) {});
+const bool registered =
+    registerClass<AsyncLoader>("AsyncLoader", [](ClassBuilder<AsyncLoader>&) {});
 
 TEST_F(SceneTest, ABackgroundLoadCompletesOnALaterFrame) {
     auto* loader = GameObject::find("Local")->addComponent<AsyncLoader>();
@@ -74,10 +75,14 @@ TEST_F(SceneTest, RefusedLoadsLeaveTheRunningSceneAsItIs) {
         const char* logged;
     };
     const Case cases[] = {
-        {"unknown name", [] { return SceneManager::loadScene("Level99"); }, "no scene named 'Level99'"},
-        {"path characters", [] { return SceneManager::loadScene("../scenes/Start"); }, "no scene named"},
-        {"index out of range", [] { return SceneManager::loadScene(83); }, "no scene with build index 83"},
-        {"malformed file", [] { return SceneManager::loadScene("Broken"); }, "/objects/1/components/0/fields/counter"},
+        {"unknown name", [] { return SceneManager::loadScene("Level99"); },
+         "no scene named 'Level99'"},
+        {"path characters", [] { return SceneManager::loadScene("../scenes/Start"); },
+         "no scene named"},
+        {"index out of range", [] { return SceneManager::loadScene(83); },
+         "no scene with build index 83"},
+        {"malformed file", [] { return SceneManager::loadScene("Broken"); },
+         "/objects/1/components/0/fields/counter"},
         {"listed, no file", [] { return SceneManager::loadScene("NoFileYet"); }, "has no file yet"},
     };
     for (const auto& c : cases) {
@@ -86,7 +91,8 @@ TEST_F(SceneTest, RefusedLoadsLeaveTheRunningSceneAsItIs) {
         EXPECT_TRUE(t.logContains(c.logged)) << c.what;
         t.step();
         EXPECT_EQ(SceneManager::activeSceneName(), "Start") << c.what;
-        EXPECT_EQ(names(t.world()), (std::vector<std::string>{"Keeper", "Local", "Squad", "Member"}))
+        EXPECT_EQ(names(t.world()),
+                  (std::vector<std::string>{"Keeper", "Local", "Squad", "Member"}))
             << c.what << ": nothing of a refused scene is half-loaded";
     }
 }

@@ -568,7 +568,7 @@ bool readable(int fd, int waitMs) {
 // of forking and of tearing down a killed process grows with the memory it inherits,
 // which under the sanitizers would otherwise dominate the test.
 class WriterSpawner {
-  public:
+public:
     explicit WriterSpawner(const fs::path& dir) {
         int requests[2], reports[2], acknowledgements[2];
         if (pipe(requests) != 0 || pipe(reports) != 0 || pipe(acknowledgements) != 0) {
@@ -623,7 +623,7 @@ class WriterSpawner {
         return write;
     }
 
-  private:
+private:
     [[noreturn]] static void serve(const fs::path& dir, int requests, int reports,
                                    int acknowledgements) {
         int round = 0;

@@ -14,7 +14,7 @@ struct LogLine {
 };
 
 class LogCapture {
-  public:
+public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -23,7 +23,7 @@ class LogCapture {
     const std::vector<LogLine>& lines() const { return lines_; }
     void clear() { lines_.clear(); }
 
-  private:
+private:
     std::vector<LogLine> lines_;
     log::Sink previous_;
 };

@@ -30,9 +30,8 @@ const bool registered = registerClass<Probe>("Probe", [](ClassBuilder<Probe>& c)
     c.operation("Tick", &Probe::Tick).operation("Add", &Probe::Add);
     c.statics([] { probeLog().clear(); });
 });
-const bool binderRegistered = registerClass<Binder>("Binder", [](ClassBuilder<Binder>& c) {
-    c.field("onClick", &Binder::onClick);
-});
+const bool binderRegistered = registerClass<Binder>(
+    "Binder", [](ClassBuilder<Binder>& c) { c.field("onClick", &Binder::onClick); });
 }  // namespace
 
 }  // namespace rc::test

@@ -64,9 +64,13 @@ void TestWorld::stepSeconds(double seconds) {
     while (world().clock().unscaledTime < end) step();
 }
 
-void TestWorld::setWallClock(DateTime moment) { WallClockControl::set(moment); }
+void TestWorld::setWallClock(DateTime moment) {
+    WallClockControl::set(moment);
+}
 
-void TestWorld::advanceWallClock(double seconds) { WallClockControl::advance(seconds); }
+void TestWorld::advanceWallClock(double seconds) {
+    WallClockControl::advance(seconds);
+}
 
 GameObject* TestWorld::object(std::string_view name) const {
     for (auto* o : world().sceneObjects())
@@ -83,7 +87,8 @@ Behaviour& TestWorld::behaviour(GameObject* object, std::string_view className) 
 
 void* TestWorld::fieldAddress(Behaviour& b, std::string_view fieldName) const {
     const FieldInfo* f = b.classInfo().field(fieldName);
-    if (!f) throw std::runtime_error(b.classInfo().name + " has no field " + std::string(fieldName));
+    if (!f)
+        throw std::runtime_error(b.classInfo().name + " has no field " + std::string(fieldName));
     return f->address(b);
 }
 

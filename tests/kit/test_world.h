@@ -37,7 +37,8 @@ public:
 
     /// Builds a scene from JSON text and makes it the running scene at once (created and
     /// enabled run before this returns). Fails the test on a content error.
-    void loadSceneText(std::string_view json, const std::string& name = "TestScene", int buildIndex = -1);
+    void loadSceneText(std::string_view json, const std::string& name = "TestScene",
+                       int buildIndex = -1);
     /// Content errors of `json`, without loading it.
     ContentErrors errorsOf(std::string_view json);
 

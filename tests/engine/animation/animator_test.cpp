@@ -16,7 +16,7 @@ std::vector<std::string>& hookLog() {
 }
 
 class TestHook : public StateMachineBehaviour {
-  public:
+public:
     std::string label;
     void onStateEnter(Animator& a) override {
         hookLog().push_back("enter " + label + " on " + a.name());
@@ -25,14 +25,14 @@ class TestHook : public StateMachineBehaviour {
 };
 
 class TintProbe : public Behaviour, public Tintable {
-  public:
+public:
     Color color;
     Color tint() const override { return color; }
     void setTint(const Color& c) override { color = c; }
 };
 
 class Receiver : public Behaviour {
-  public:
+public:
     int pings = 0;
     int added = 0;
     void Ping() { ++pings; }
@@ -54,7 +54,7 @@ constexpr const char* lampScene = R"({"objects": [
    "children": [{"name": "Arm", "children": [{"name": "Bulb"}]}]}]})";
 
 class AnimatorTest : public ::testing::Test {
-  protected:
+protected:
     AnimatorTest() : t(RC_SOURCE_DIR "/tests/engine/animation/fixtures/content") {
         hookLog().clear();
         t.loadSceneText(lampScene);
@@ -253,7 +253,7 @@ TEST_F(AnimatorTest, AnAnimatorMadeInCodeReadsItsControllerAtFirstUse) {
 
 // Sets the lamp's bool in lateUpdate: the animator must see it in the same frame.
 class LateSwitch : public Behaviour {
-  public:
+public:
     void lateUpdate() override {
         GameObject::find("Lamp")->getComponent<Animator>()->setBool("on", true);
     }

@@ -10,7 +10,7 @@ namespace rc::test {
 namespace {
 
 class AudioSourceTest : public ::testing::Test {
-  protected:
+protected:
     AudioSourceTest() {
         t.loadSceneText(R"({"objects": [
           {"name": "Speaker", "components": [{"class": "AudioSource", "fields": {

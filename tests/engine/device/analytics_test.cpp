@@ -14,7 +14,7 @@ namespace rc {
 namespace {
 
 class AnalyticsEvents : public testing::Test {
-  protected:
+protected:
     void SetUp() override { AnalyticsControl::reset(); }
     void TearDown() override { AnalyticsControl::reset(); }
 

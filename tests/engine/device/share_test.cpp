@@ -8,7 +8,7 @@ namespace rc {
 namespace {
 
 class DeviceServices : public testing::Test {
-  protected:
+protected:
     void SetUp() override { DeviceControl::reset(); }
     void TearDown() override { DeviceControl::reset(); }
     test::TestWorld world_;

@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         UrlCase{"https://example.com/a\\b", false}));
 
 class OpenUrl : public testing::Test {
-  protected:
+protected:
     void SetUp() override { DeviceControl::reset(); }
     void TearDown() override { DeviceControl::reset(); }
     test::TestWorld world_;

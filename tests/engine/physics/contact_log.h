@@ -21,7 +21,7 @@ std::vector<ContactRecord>& contactRecords();
 std::vector<std::string> contactLines();
 
 class ContactLog : public Behaviour {
-  public:
+public:
     std::string label;
     /// Done on the first enter event: "deactivateSelf", "destroyOther", "deactivateOther",
     /// "spawnBall", "disableOwnCollider" or "" (nothing).
@@ -38,7 +38,7 @@ class ContactLog : public Behaviour {
     }
     void onTriggerExit2D(Collider2D& other) override { note("triggerExit", &other, {}); }
 
-  private:
+private:
     void note(const char* what, Collider2D* other, const Collision2D& c) {
         contactRecords().push_back({label + "." + what + ":" + other->gameObject().name(), c});
     }

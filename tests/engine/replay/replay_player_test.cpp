@@ -9,7 +9,7 @@ namespace rc {
 namespace {
 
 class ReplayPlayback : public testing::Test {
-  protected:
+protected:
     void play(const char* text) {
         auto script = parseReplay(text);
         ASSERT_FALSE(script.error);

@@ -13,7 +13,7 @@ namespace rc {
 namespace {
 
 class Watched : public Behaviour {
-  public:
+public:
     int shots = 3;
     float speed = 1.2f;
     bool armed = true;
@@ -25,7 +25,7 @@ class Watched : public Behaviour {
 };
 
 class Unwatched : public Behaviour {
-  public:
+public:
     int hidden = 7;
 };
 
@@ -48,7 +48,7 @@ constexpr const char* scene = R"({"objects": [
         {"class": "DumpUnwatched"}]}]}]})";
 
 class StateDump : public testing::Test {
-  protected:
+protected:
     void SetUp() override { EventCountsControl::reset(); }
     void TearDown() override { EventCountsControl::reset(); }
     test::TestWorld world_;

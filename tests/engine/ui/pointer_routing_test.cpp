@@ -12,7 +12,7 @@ std::vector<std::string>& heard() {
 }
 
 class PointerProbe : public Behaviour {
-  public:
+public:
     void onPointerDown(const PointerEventData&) override { heard().push_back(name() + ".down"); }
     void onPointerUp(const PointerEventData&) override { heard().push_back(name() + ".up"); }
     void onPointerClick(const PointerEventData&) override { heard().push_back(name() + ".click"); }
