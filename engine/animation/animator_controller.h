@@ -68,7 +68,7 @@ struct StateTransition {
 
 using StateFieldValue = std::variant<int, float, bool, std::string>;
 
-struct StateBehaviourSpec {
+struct StateBehaviourEntry {
     const StateBehaviourClass* type = nullptr;
     std::vector<std::pair<const StateFieldInfo*, StateFieldValue>> fields;
 };
@@ -77,7 +77,7 @@ struct AnimatorStateInfo {
     std::string name;
     int clip = -1;  ///< -1: the state holds the pose and lasts one second per loop.
     float speed = 1;
-    std::vector<StateBehaviourSpec> behaviours;
+    std::vector<StateBehaviourEntry> behaviours;
 };
 
 struct AnimatorController {

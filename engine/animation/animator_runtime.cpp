@@ -25,9 +25,9 @@ const char* typeName(ParameterType t) {
     return "";
 }
 
-std::unique_ptr<StateMachineBehaviour> instantiate(const StateBehaviourSpec& spec) {
-    auto b = spec.type->create();
-    for (const auto& [field, value] : spec.fields) {
+std::unique_ptr<StateMachineBehaviour> instantiate(const StateBehaviourEntry& desc) {
+    auto b = desc.type->create();
+    for (const auto& [field, value] : desc.fields) {
         void* slot = field->address(*b);
         std::visit([slot](const auto& v) { *static_cast<std::decay_t<decltype(v)>*>(slot) = v; },
                    value);
@@ -43,7 +43,7 @@ AnimatorRuntime::AnimatorRuntime(std::shared_ptr<const AnimatorController> contr
     for (const auto& p : controller_->parameters) values_.push_back(p.initial);
     for (const auto& s : controller_->states) {
         auto& list = behaviours_.emplace_back();
-        for (const auto& spec : s.behaviours) list.push_back(instantiate(spec));
+        for (const auto& desc : s.behaviours) list.push_back(instantiate(desc));
     }
 }
 
@@ -96,13 +96,13 @@ void AnimatorRuntime::leave(Animator& owner) {
 
 template <class Hook>
 void AnimatorRuntime::callHooks(const Animator& owner, int state, const char* what, Hook hook) {
-    const auto& specs = controller_->states[static_cast<std::size_t>(state)].behaviours;
+    const auto& entries = controller_->states[static_cast<std::size_t>(state)].behaviours;
     auto& list = behaviours_[static_cast<std::size_t>(state)];
     for (std::size_t i = 0; i < list.size(); ++i) {
         try {
             hook(*list[i]);
         } catch (const std::exception& e) {
-            log::error(specs[i].type->name + "." + what + " on '" + owner.name() +
+            log::error(entries[i].type->name + "." + what + " on '" + owner.name() +
                        "': " + e.what());
         }
     }

@@ -353,7 +353,7 @@ private:
         const StateBehaviourClass* type =
             cls ? StateBehaviours::find(cls->get<std::string>()) : nullptr;
         if (!type) return fail(pointer(where, "class"), "not a registered state behaviour class");
-        StateBehaviourSpec spec{type, {}};
+        StateBehaviourEntry desc{type, {}};
         if (const json* fields =
                 member(value, "fields", where, &json::is_object, "an object of fields"))
             for (const auto& [name, v] : fields->items()) {
@@ -364,11 +364,11 @@ private:
                     continue;
                 }
                 if (auto parsed = fieldValue(*f, v))
-                    spec.fields.emplace_back(f, std::move(*parsed));
+                    desc.fields.emplace_back(f, std::move(*parsed));
                 else
                     fail(at, "the value does not fit the field's type");
             }
-        s.behaviours.push_back(std::move(spec));
+        s.behaviours.push_back(std::move(desc));
         return true;
     }
 

@@ -45,92 +45,92 @@ void SceneBuilder::fail(const std::string& where, std::string message) {
     errors_.push_back({file_, where, std::move(message)});
 }
 
-std::shared_ptr<GameObject> SceneBuilder::buildObject(const json& spec, const std::string& where) {
-    if (!spec.is_object()) {
+std::shared_ptr<GameObject> SceneBuilder::buildObject(const json& desc, const std::string& where) {
+    if (!desc.is_object()) {
         fail(where, "expected an object");
         return nullptr;
     }
-    return spec.contains("template") ? buildInstance(spec, where) : buildPlain(spec, where);
+    return desc.contains("template") ? buildInstance(desc, where) : buildPlain(desc, where);
 }
 
-std::shared_ptr<GameObject> SceneBuilder::buildPlain(const json& spec, const std::string& where) {
-    for (const auto& [key, value] : spec.items())
+std::shared_ptr<GameObject> SceneBuilder::buildPlain(const json& desc, const std::string& where) {
+    for (const auto& [key, value] : desc.items())
         if (!allowed(key, plainKeys)) fail(where + "/" + key, "unknown key \"" + key + "\"");
-    const auto& name = spec.value("name", json("GameObject"));
+    const auto& name = desc.value("name", json("GameObject"));
     if (!name.is_string()) fail(where + "/name", "expected a text");
     auto object =
         std::make_shared<GameObject>(name.is_string() ? name.get<std::string>() : "GameObject");
-    rememberId(spec, where, *object);
-    applyCommon(*object, spec, where);
-    if (spec.contains("components"))
-        addComponents(*object, spec["components"], where + "/components");
-    if (spec.contains("children")) addChildren(*object, spec["children"], where + "/children");
+    rememberId(desc, where, *object);
+    applyCommon(*object, desc, where);
+    if (desc.contains("components"))
+        addComponents(*object, desc["components"], where + "/components");
+    if (desc.contains("children")) addChildren(*object, desc["children"], where + "/children");
     return object;
 }
 
-std::shared_ptr<GameObject> SceneBuilder::buildInstance(const json& spec,
+std::shared_ptr<GameObject> SceneBuilder::buildInstance(const json& desc,
                                                         const std::string& where) {
-    for (const auto& [key, value] : spec.items())
+    for (const auto& [key, value] : desc.items())
         if (!allowed(key, instanceKeys)) fail(where + "/" + key, "unknown key \"" + key + "\"");
-    if (!spec["template"].is_string()) {
+    if (!desc["template"].is_string()) {
         fail(where + "/template", "expected a template name");
         return nullptr;
     }
-    const GameObject* original = library_.templateRoot(spec["template"].get<std::string>(), errors_,
+    const GameObject* original = library_.templateRoot(desc["template"].get<std::string>(), errors_,
                                                        file_, where + "/template");
     if (!original) return nullptr;
     auto object = ObjectCloner::clone(*original);
-    if (spec.contains("name")) {
-        if (spec["name"].is_string())
-            object->setName(spec["name"].get<std::string>());
+    if (desc.contains("name")) {
+        if (desc["name"].is_string())
+            object->setName(desc["name"].get<std::string>());
         else
             fail(where + "/name", "expected a text");
     }
-    rememberId(spec, where, *object);
-    applyCommon(*object, spec, where);
-    if (spec.contains("overrides"))
-        applyOverrides(*object, spec["overrides"], where + "/overrides");
-    if (spec.contains("components"))
-        addComponents(*object, spec["components"], where + "/components");
-    if (spec.contains("children")) addChildren(*object, spec["children"], where + "/children");
+    rememberId(desc, where, *object);
+    applyCommon(*object, desc, where);
+    if (desc.contains("overrides"))
+        applyOverrides(*object, desc["overrides"], where + "/overrides");
+    if (desc.contains("components"))
+        addComponents(*object, desc["components"], where + "/components");
+    if (desc.contains("children")) addChildren(*object, desc["children"], where + "/children");
     return object;
 }
 
-void SceneBuilder::applyCommon(GameObject& object, const json& spec, const std::string& where) {
-    if (spec.contains("tag")) {
-        if (spec["tag"].is_string())
-            object.setTag(spec["tag"].get<std::string>());
+void SceneBuilder::applyCommon(GameObject& object, const json& desc, const std::string& where) {
+    if (desc.contains("tag")) {
+        if (desc["tag"].is_string())
+            object.setTag(desc["tag"].get<std::string>());
         else
             fail(where + "/tag", "expected a text");
     }
-    if (spec.contains("layer")) {
-        if (spec["layer"].is_number_integer() && spec["layer"].get<int>() >= 0 &&
-            spec["layer"].get<int>() < 32)
-            object.setLayer(spec["layer"].get<int>());
+    if (desc.contains("layer")) {
+        if (desc["layer"].is_number_integer() && desc["layer"].get<int>() >= 0 &&
+            desc["layer"].get<int>() < 32)
+            object.setLayer(desc["layer"].get<int>());
         else
             fail(where + "/layer", "expected a layer 0..31");
     }
-    if (spec.contains("active")) {
-        if (spec["active"].is_boolean())
-            object.setActive(spec["active"].get<bool>());
+    if (desc.contains("active")) {
+        if (desc["active"].is_boolean())
+            object.setActive(desc["active"].get<bool>());
         else
             fail(where + "/active", "expected true or false");
     }
-    if (spec.contains("persistent") && !spec["persistent"].is_boolean())
+    if (desc.contains("persistent") && !desc["persistent"].is_boolean())
         fail(where + "/persistent", "expected true or false");
-    applyPlacement(object, spec, where);
+    applyPlacement(object, desc, where);
 }
 
-void SceneBuilder::applyPlacement(GameObject& object, const json& spec, const std::string& where) {
+void SceneBuilder::applyPlacement(GameObject& object, const json& desc, const std::string& where) {
     Transform& t = object.transform();
-    if (spec.contains("position")) {
-        if (auto p = vector(spec["position"], 0); p && !spec["position"].is_number())
+    if (desc.contains("position")) {
+        if (auto p = vector(desc["position"], 0); p && !desc["position"].is_number())
             t.setLocalPosition(*p);
         else
             fail(where + "/position", "expected [x, y] or [x, y, z]");
     }
-    if (spec.contains("rotation")) {
-        const auto& r = spec["rotation"];
+    if (desc.contains("rotation")) {
+        const auto& r = desc["rotation"];
         if (r.is_number())
             t.setLocalEulerAngles({0, 0, r.get<float>()});
         else if (auto e = vector(r, 0))
@@ -138,8 +138,8 @@ void SceneBuilder::applyPlacement(GameObject& object, const json& spec, const st
         else
             fail(where + "/rotation", "expected degrees about z or [x, y, z] in degrees");
     }
-    if (spec.contains("scale")) {
-        if (auto s = vector(spec["scale"], 1))
+    if (desc.contains("scale")) {
+        if (auto s = vector(desc["scale"], 1))
             t.setLocalScale(*s);
         else
             fail(where + "/scale", "expected a number, [x, y] or [x, y, z]");
@@ -153,28 +153,28 @@ void SceneBuilder::addComponents(GameObject& object, const json& list, const std
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string at = where + "/" + std::to_string(i);
-        const auto& spec = list[i];
-        if (!spec.is_object() || !spec.contains("class") || !spec["class"].is_string()) {
+        const auto& desc = list[i];
+        if (!desc.is_object() || !desc.contains("class") || !desc["class"].is_string()) {
             fail(at, "expected {\"class\": name, \"fields\": {…}}");
             continue;
         }
-        for (const auto& [key, value] : spec.items())
+        for (const auto& [key, value] : desc.items())
             if (!allowed(key, componentKeys)) fail(at + "/" + key, "unknown key \"" + key + "\"");
-        const auto className = spec["class"].get<std::string>();
+        const auto className = desc["class"].get<std::string>();
         const ClassInfo* info = Registry::find(className);
         if (!info) {
             fail(at + "/class", "unknown behaviour class \"" + className + "\"");
             continue;
         }
         Behaviour* behaviour = object.addComponent(className);
-        if (spec.contains("enabled")) {
-            if (spec["enabled"].is_boolean())
-                behaviour->setEnabled(spec["enabled"].get<bool>());
+        if (desc.contains("enabled")) {
+            if (desc["enabled"].is_boolean())
+                behaviour->setEnabled(desc["enabled"].get<bool>());
             else
                 fail(at + "/enabled", "expected true or false");
         }
-        rememberId(spec, at, *behaviour);
-        if (spec.contains("fields")) setFields(*behaviour, spec["fields"], at + "/fields");
+        rememberId(desc, at, *behaviour);
+        if (desc.contains("fields")) setFields(*behaviour, desc["fields"], at + "/fields");
     }
 }
 
@@ -214,29 +214,29 @@ void SceneBuilder::applyOverrides(GameObject& root, const json& list, const std:
     }
     for (std::size_t i = 0; i < list.size(); ++i) {
         const std::string at = where + "/" + std::to_string(i);
-        const auto& spec = list[i];
-        if (!spec.is_object() || !spec.contains("path") || !spec["path"].is_string()) {
+        const auto& desc = list[i];
+        if (!desc.is_object() || !desc.contains("path") || !desc["path"].is_string()) {
             fail(at, "expected {\"path\": \"Child/Path\", …}");
             continue;
         }
-        for (const auto& [key, value] : spec.items())
+        for (const auto& [key, value] : desc.items())
             if (!allowed(key, overrideKeys)) fail(at + "/" + key, "unknown key \"" + key + "\"");
-        const auto path = spec["path"].get<std::string>();
+        const auto path = desc["path"].get<std::string>();
         Transform* target = path.empty() ? &root.transform() : root.transform().find(path);
         if (!target) {
             fail(at + "/path", "no object \"" + path + "\" in the template");
             continue;
         }
         GameObject& object = target->gameObject();
-        if (spec.contains("name")) {
-            if (spec["name"].is_string())
-                object.setName(spec["name"].get<std::string>());
+        if (desc.contains("name")) {
+            if (desc["name"].is_string())
+                object.setName(desc["name"].get<std::string>());
             else
                 fail(at + "/name", "expected a text");
         }
-        applyCommon(object, spec, at);
-        if (!spec.contains("fields")) continue;
-        const auto& fields = spec["fields"];
+        applyCommon(object, desc, at);
+        if (!desc.contains("fields")) continue;
+        const auto& fields = desc["fields"];
         if (!fields.is_object()) {
             fail(at + "/fields", "expected {\"Class\": {field: value}}");
             continue;
@@ -255,13 +255,13 @@ void SceneBuilder::applyOverrides(GameObject& root, const json& list, const std:
     }
 }
 
-void SceneBuilder::rememberId(const json& spec, const std::string& where, Object& target) {
-    if (!spec.contains("id")) return;
-    if (!spec["id"].is_string()) {
+void SceneBuilder::rememberId(const json& desc, const std::string& where, Object& target) {
+    if (!desc.contains("id")) return;
+    if (!desc["id"].is_string()) {
         fail(where + "/id", "expected a text");
         return;
     }
-    const auto id = spec["id"].get<std::string>();
+    const auto id = desc["id"].get<std::string>();
     if (!ids_.emplace(id, &target).second) fail(where + "/id", "id \"" + id + "\" used twice");
 }
 

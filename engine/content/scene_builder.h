@@ -18,23 +18,23 @@ class SceneBuilder {
 public:
     SceneBuilder(ContentLibrary& library, std::string file, ContentErrors& errors);
 
-    /// Builds one object (and its subtree) from `spec` at JSON path `where`; nullptr on a
+    /// Builds one object (and its subtree) from `desc` at JSON path `where`; nullptr on a
     /// shape error that leaves nothing to build.
-    std::shared_ptr<GameObject> buildObject(const nlohmann::json& spec, const std::string& where);
+    std::shared_ptr<GameObject> buildObject(const nlohmann::json& desc, const std::string& where);
     /// The second pass: binds every reference of the file. `roots` are the file's roots, by
     /// which {"path": …} references are found.
     void resolve(const std::vector<std::shared_ptr<GameObject>>& roots);
 
 private:
-    std::shared_ptr<GameObject> buildPlain(const nlohmann::json& spec, const std::string& where);
-    std::shared_ptr<GameObject> buildInstance(const nlohmann::json& spec, const std::string& where);
-    void applyCommon(GameObject& object, const nlohmann::json& spec, const std::string& where);
-    void applyPlacement(GameObject& object, const nlohmann::json& spec, const std::string& where);
+    std::shared_ptr<GameObject> buildPlain(const nlohmann::json& desc, const std::string& where);
+    std::shared_ptr<GameObject> buildInstance(const nlohmann::json& desc, const std::string& where);
+    void applyCommon(GameObject& object, const nlohmann::json& desc, const std::string& where);
+    void applyPlacement(GameObject& object, const nlohmann::json& desc, const std::string& where);
     void addComponents(GameObject& object, const nlohmann::json& list, const std::string& where);
     void setFields(Behaviour& behaviour, const nlohmann::json& fields, const std::string& where);
     void addChildren(GameObject& object, const nlohmann::json& list, const std::string& where);
     void applyOverrides(GameObject& root, const nlohmann::json& list, const std::string& where);
-    void rememberId(const nlohmann::json& spec, const std::string& where, Object& target);
+    void rememberId(const nlohmann::json& desc, const std::string& where, Object& target);
     Object* lookup(const nlohmann::json& value, const std::string& where);
     void bind(const PendingRef& pending);
     void checkCall(const PendingCall& pending);
