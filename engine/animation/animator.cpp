@@ -32,6 +32,13 @@ void noController(const Animator& animator, std::string_view parameter) {
 
 const bool registered = registerClass<Animator>("Animator", [](ClassBuilder<Animator>& c) {
     c.field("controller", &Animator::controller).field("unscaledTime", &Animator::unscaledTime);
+    c.contentCheck([](const Animator& animator, const std::filesystem::path& root) {
+        ContentErrors errors;
+        if (animator.controller.empty() ||
+            ControllerLibrary::load(root, animator.controller, errors))
+            return std::string();
+        return "controller \"" + animator.controller + "\" cannot be used";
+    });
 });
 
 }  // namespace

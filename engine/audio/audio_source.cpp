@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "engine/audio/audio_system.h"
+#include "engine/audio/clip_bank.h"
 #include "engine/audio/mixer_state.h"
 #include "platform/audio.h"
 #include "platform/engine/log.h"
@@ -15,6 +16,11 @@ const bool registered = registerClass<AudioSource>("AudioSource", [](ClassBuilde
         .field("volume", &AudioSource::volume)
         .field("pitch", &AudioSource::pitch)
         .field("group", &AudioSource::group);
+    c.contentCheck([](const AudioSource& source, const std::filesystem::path& root) {
+        if (source.clip.empty() || ClipBank::forContent(root)->contains(source.clip.path))
+            return std::string();
+        return "no clip named \"" + source.clip.path + "\" in audio/clips.json";
+    });
 });
 
 }  // namespace

@@ -175,6 +175,7 @@ void SceneBuilder::addComponents(GameObject& object, const json& list, const std
         }
         rememberId(desc, at, *behaviour);
         if (desc.contains("fields")) setFields(*behaviour, desc["fields"], at + "/fields");
+        toCheck_.emplace_back(behaviour, at);
     }
 }
 
@@ -251,6 +252,7 @@ void SceneBuilder::applyOverrides(GameObject& root, const json& list, const std:
                 continue;
             }
             setFields(**it, values, at + "/fields/" + className);
+            toCheck_.emplace_back(it->get(), at + "/fields/" + className);
         }
     }
 }

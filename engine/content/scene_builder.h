@@ -38,6 +38,7 @@ private:
     Object* lookup(const nlohmann::json& value, const std::string& where);
     void bind(const PendingRef& pending);
     void checkCall(const PendingCall& pending);
+    void checkContent();
     void fail(const std::string& where, std::string message);
 
     ContentLibrary& library_;
@@ -47,6 +48,8 @@ private:
     std::vector<PendingCall> calls_;
     FieldContext context_;
     std::map<std::string, Object*> ids_;
+    /// Behaviours to check once their references are bound, with their JSON paths.
+    std::vector<std::pair<const Behaviour*, std::string>> toCheck_;
     const std::vector<std::shared_ptr<GameObject>>* roots_ = nullptr;
 };
 

@@ -32,6 +32,17 @@ void SceneBuilder::resolve(const std::vector<std::shared_ptr<GameObject>>& roots
     for (const auto& pending : calls_) checkCall(pending);
     refs_.clear();
     calls_.clear();
+    checkContent();
+}
+
+void SceneBuilder::checkContent() {
+    for (const auto& [behaviour, where] : toCheck_) {
+        const auto& check = behaviour->classInfo().checkContent;
+        if (!check) continue;
+        if (auto problem = check(*behaviour, library_.root()); !problem.empty())
+            fail(where, behaviour->classInfo().name + ": " + problem);
+    }
+    toCheck_.clear();
 }
 
 Object* SceneBuilder::lookup(const nlohmann::json& value, const std::string& where) {

@@ -1,5 +1,6 @@
 #include "platform/rendering/mesh_renderer.h"
 
+#include "engine/render/art_check.h"
 #include "engine/render/drawable_fields.h"
 #include "engine/render/emitters.h"
 
@@ -25,6 +26,10 @@ const bool registered =
         [](ClassBuilder<MeshRenderer>& c) {
             drawableFields(c);
             c.field("model", &MeshRenderer::model).field("material", &MeshRenderer::material);
+            c.contentCheck([](const MeshRenderer& m, const auto& root) {
+                const std::string model = unusableArt(m.model, "model", root);
+                return model.empty() ? unusableMaterial(m.material, root) : model;
+            });
         }) &&
     addEmitter(typeid(MeshRenderer), &emit);
 

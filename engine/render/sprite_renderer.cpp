@@ -1,5 +1,6 @@
 #include "platform/rendering/sprite_renderer.h"
 
+#include "engine/render/art_check.h"
 #include "engine/render/drawable_fields.h"
 #include "engine/render/emitters.h"
 
@@ -24,6 +25,9 @@ const bool registered =
                                       c.field("sprite", &SpriteRenderer::sprite)
                                           .field("flipX", &SpriteRenderer::flipX)
                                           .field("flipY", &SpriteRenderer::flipY);
+                                      c.contentCheck([](const SpriteRenderer& r, const auto& root) {
+                                          return unusableArt(r.sprite, "sprite", root);
+                                      });
                                   }) &&
     addEmitter(typeid(SpriteRenderer), &emit);
 

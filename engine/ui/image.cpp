@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/art_check.h"
 #include "engine/render/emitters.h"
 #include "engine/ui/fill_clip.h"
 #include "engine/ui/graphic_rect.h"
@@ -39,14 +40,18 @@ void emit(const Behaviour& b, EmitContext& ctx) {
     fillClip::copy(own, ctx.out);
 }
 
-const bool registered = registerClass<Image>("Image",
-                                             [](ClassBuilder<Image>& c) {
-                                                 graphicFields(c);
-                                                 c.field("sprite", &Image::sprite)
-                                                     .field("fillMethod", &Image::fillMethod)
-                                                     .field("fillAmount", &Image::fillAmount);
-                                             }) &&
-                        addEmitter(typeid(Image), &emit);
+const bool registered =
+    registerClass<Image>("Image",
+                         [](ClassBuilder<Image>& c) {
+                             graphicFields(c);
+                             c.field("sprite", &Image::sprite)
+                                 .field("fillMethod", &Image::fillMethod)
+                                 .field("fillAmount", &Image::fillAmount);
+                             c.contentCheck([](const Image& i, const auto& root) {
+                                 return unusableArt(i.sprite, "sprite", root);
+                             });
+                         }) &&
+    addEmitter(typeid(Image), &emit);
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 //   });
 //   }
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,6 +102,10 @@ public:
     std::function<void()> resetStatics;
     /// Whether the state dump lists this class's fields.
     bool inspectable = false;
+    /// Checks a built behaviour against the content folder `contentRoot` (the assets its
+    /// fields name); returns what is wrong, or an empty text. May be empty.
+    std::function<std::string(const Behaviour&, const std::filesystem::path& contentRoot)>
+        checkContent;
 
     const FieldInfo* field(std::string_view n) const;
     const OperationInfo* operation(std::string_view n) const;
@@ -238,6 +243,17 @@ public:
 
     ClassBuilder& inspectable() {
         info_.inspectable = true;
+        return *this;
+    }
+
+    /// Lets content loading check what the behaviour's fields name (an asset that does not
+    /// exist, say): `check` returns the problem, or an empty text.
+    ClassBuilder& contentCheck(
+        std::function<std::string(const C&, const std::filesystem::path& contentRoot)> check) {
+        info_.checkContent = [check = std::move(check)](const Behaviour& b,
+                                                        const std::filesystem::path& root) {
+            return check(static_cast<const C&>(b), root);
+        };
         return *this;
     }
 

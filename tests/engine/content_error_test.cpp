@@ -91,6 +91,30 @@ TEST(ContentErrors, FieldValuesOfEveryKindAreReadFromContent) {
     EXPECT_FALSE(t.object("B")->activeSelf());
 }
 
+TEST(ContentErrors, AssetsNamedByEngineComponentsMustExist) {
+    TestWorld t;
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"class": "AudioSource", "fields": {"clip": "no_such_clip"}})",
+         "AudioSource: no clip named \"no_such_clip\""},
+        {R"({"class": "Animator", "fields": {"controller": "no_such_controller"}})",
+         "Animator: controller \"no_such_controller\" cannot be used"},
+        {R"({"class": "SpriteRenderer", "fields": {"sprite": "art/none.json"}})",
+         "SpriteRenderer: sprite \"art/none.json\" is no usable art"},
+        {R"({"class": "MeshRenderer", "fields": {"model": "art/none.json"}})",
+         "MeshRenderer: model \"art/none.json\" is no usable art"},
+        {R"({"class": "Image", "fields": {"sprite": "art/none.json"}})",
+         "Image: sprite \"art/none.json\" is no usable art"},
+    };
+    for (const auto& [component, expected] : cases) {
+        const auto errors =
+            t.errorsOf(std::string(R"({"objects": [{"components": [)") + component + "]}]}");
+        std::string all;
+        for (const auto& e : errors) all += e.text() + "\n";
+        EXPECT_NE(all.find(std::string("/objects/0/components/0: ") + expected), std::string::npos)
+            << component << " gave " << all;
+    }
+}
+
 TEST(ContentErrors, TheGamesContentChecksClean) {
     ContentLibrary library(RC_CONTENT_DIR);
     const auto errors = library.checkAll();

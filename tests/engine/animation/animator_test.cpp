@@ -268,15 +268,31 @@ TEST_F(AnimatorTest, AnimatorsAdvanceAfterLateUpdateInTheSameFrame) {
     EXPECT_EQ(animator->currentState(), "On");
 }
 
-TEST(AnimatorController, AMissingOrBrokenControllerIsLoggedAndTheAnimatorIdles) {
+TEST(AnimatorController, AMissingOrBrokenControllerRefusesTheScene) {
     TestWorld t(RC_SOURCE_DIR "/tests/engine/animation/fixtures/content");
-    t.loadSceneText(R"({"objects": [
+    std::string all;
+    for (const auto& e : t.errorsOf(R"({"objects": [
       {"name": "A", "components": [{"class": "Animator", "fields": {"controller": "absent"}}]},
-      {"name": "B", "components": [{"class": "Animator", "fields": {"controller": "broken"}}]}]})");
+      {"name": "B", "components": [{"class": "Animator", "fields": {"controller": "broken"}}]}]})"))
+        all += e.text() + "\n";
+    EXPECT_NE(all.find("/objects/0/components/0: Animator: controller \"absent\" cannot be used"),
+              std::string::npos)
+        << all;
+    EXPECT_NE(all.find("/objects/1/components/0: Animator: controller \"broken\" cannot be used"),
+              std::string::npos)
+        << all;
+}
+
+TEST(AnimatorController, AnAnimatorMadeInCodeWithABrokenControllerIsLoggedAndIdles) {
+    TestWorld t(RC_SOURCE_DIR "/tests/engine/animation/fixtures/content");
+    auto* absent = GameObject::create("A")->addComponent<Animator>();
+    absent->controller = "absent";
+    auto* broken = GameObject::create("B")->addComponent<Animator>();
+    broken->controller = "broken";
     t.step(3);
     EXPECT_TRUE(t.logContains("cannot read the controller file"));
     EXPECT_TRUE(t.logContains("animators/broken.json: /transitions/0/to: no state \"Gone\""));
-    EXPECT_EQ(t.object("B")->getComponent<Animator>()->currentState(), "");
+    EXPECT_EQ(broken->currentState(), "");
 }
 
 }  // namespace

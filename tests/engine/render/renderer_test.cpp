@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/device/device_control.h"
+#include "platform/rendering.h"
 #include "tests/kit/temp_dir.h"
 #include "tests/kit/test_world.h"
 
@@ -82,13 +83,17 @@ TEST(Renderer, WritesThePngOfTheLastFrame) {
     EXPECT_FALSE(w.renderFrame().writePng((dir.path() / "missing/x.png").string()));
 }
 
-TEST(Renderer, BadArtIsLoggedAndDrawsNothing) {
+TEST(Renderer, BadArtRefusesTheSceneAndArtSetInCodeIsLoggedAndDrawsNothing) {
     test::TestWorld w;
-    w.loadSceneText(R"({"objects": [
-        {"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10], "components": [
-            {"class": "Camera", "fields": {"backgroundColor": [0, 0, 0, 1]}}]},
+    const auto errors = w.errorsOf(R"({"objects": [
         {"name": "S", "components": [{"class": "SpriteRenderer",
             "fields": {"sprite": "art/no_such_recipe.json"}}]}]})");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].where, "/objects/0/components/0");
+    w.loadSceneText(R"({"objects": [
+        {"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10], "components": [
+            {"class": "Camera", "fields": {"backgroundColor": [0, 0, 0, 1]}}]}]})");
+    GameObject::create("S")->addComponent<SpriteRenderer>()->sprite = {"art/no_such_recipe.json"};
     Renderer& r = w.renderFrame();
     EXPECT_TRUE(w.logContains("art 'art/no_such_recipe.json'"));
     EXPECT_NEAR(r.pixel(160, 90).r, 0, 0.01);
