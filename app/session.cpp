@@ -65,8 +65,9 @@ std::optional<StagedScene> startScene(ContentLibrary& content, const Options& op
     } else {
         for (int i = 0; i < content.scenes().size() && !scene; ++i)
             if (content.sceneFileExists(i)) scene = content.buildScene(i, errors);
+        // Until the game's own scenes exist, the engine's playground is what there is to play.
         if (!scene && errors.empty())
-            scene = content.buildSceneFile(content.root() / "demo/idle.json", errors);
+            scene = content.buildSceneFile(content.root() / "demo/playground.json", errors);
     }
     for (const auto& e : errors) std::fprintf(stderr, "%s\n", e.text().c_str());
     return scene;
