@@ -10,10 +10,17 @@ namespace rc {
 namespace {
 const bool registered = registerClass<Slider>("Slider", [](ClassBuilder<Slider>& c) {
     selectableFields(c);
+    c.contentCheck([](const Slider& s, const auto&) {
+        static const char* known[] = {"leftToRight", "rightToLeft", "bottomToTop", "topToBottom"};
+        for (const char* k : known)
+            if (s.direction == k) return std::string();
+        return "unknown direction \"" + s.direction + "\"";
+    });
     c.field("value", &Slider::value)
         .field("minValue", &Slider::minValue)
         .field("maxValue", &Slider::maxValue)
         .field("wholeNumbers", &Slider::wholeNumbers)
+        .field("direction", &Slider::direction)
         .field("fillRect", &Slider::fillRect)
         .field("handleRect", &Slider::handleRect)
         .field("onValueChanged", &Slider::onValueChanged);
@@ -53,19 +60,34 @@ void Slider::onDrag(const PointerEventData& event) {
     follow(event);
 }
 
+std::pair<int, bool> Slider::axis() const {
+    if (direction == "rightToLeft") return {0, true};
+    if (direction == "bottomToTop") return {1, false};
+    if (direction == "topToBottom") return {1, true};
+    return {0, false};
+}
+
 void Slider::follow(const PointerEventData& event) {
     const auto* rect = getComponent<RectTransform>();
     if (!interactable || !rect) return;
     const Rect r = rect->screenRect();
-    if (r.size.x <= 0) return;
-    const float t = std::clamp((event.position.x - r.min.x) / r.size.x, 0.0f, 1.0f);
+    const auto [i, reversed] = axis();
+    if (r.size[i] <= 0) return;
+    float t = std::clamp((event.position[i] - r.min[i]) / r.size[i], 0.0f, 1.0f);
+    if (reversed) t = 1 - t;
     setValue(minValue + t * (maxValue - minValue));
 }
 
 void Slider::showValue() {
+    const auto [i, reversed] = axis();
     const float t = normalizedValue();
-    if (fillRect) fillRect->anchorMax.x = t;
-    if (handleRect) handleRect->anchorMin.x = handleRect->anchorMax.x = t;
+    if (fillRect) {
+        // The fill grows from the start edge, whichever side that is.
+        fillRect->anchorMin[i] = reversed ? 1 - t : 0;
+        fillRect->anchorMax[i] = reversed ? 1 : t;
+    }
+    const float at = reversed ? 1 - t : t;
+    if (handleRect) handleRect->anchorMin[i] = handleRect->anchorMax[i] = at;
 }
 
 }  // namespace rc

@@ -1,9 +1,11 @@
 #pragma once
-// A horizontal slider: dragging (or pressing) over it sets the value by the pointer's
-// place along its rectangle, from `minValue` at the left edge to `maxValue` at the right.
-// `fillRect` stretches from the left edge to the value, and `handleRect` sits at it.
+// A slider: dragging (or pressing) over it sets the value by the pointer's place along its
+// rectangle, from `minValue` at the start edge to `maxValue` at the end edge, in its
+// `direction`. `fillRect` stretches from the start edge to the value, and `handleRect`
+// sits at it.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/reflection.h"
@@ -17,6 +19,8 @@ public:
     float minValue = 0;
     float maxValue = 1;
     bool wholeNumbers = false;
+    /// "leftToRight" (the default), "rightToLeft", "bottomToTop" or "topToBottom".
+    std::string direction = "leftToRight";
     /// Optional elements that show the value.
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
@@ -42,6 +46,8 @@ public:
 
 private:
     void follow(const PointerEventData& event);
+    /// The axis (0 x, 1 y) and whether the value grows against it.
+    std::pair<int, bool> axis() const;
     void showValue();
 
     std::vector<std::function<void(float)>> listeners_;

@@ -165,5 +165,41 @@ TEST(Slider, FollowsThePointerAndTellsListeners) {
     EXPECT_FLOAT_EQ(slider->value, 1);
 }
 
+TEST(Slider, AVerticalSliderFollowsThePointerUpAndDown) {
+    test::TestWorld w;
+    const std::pair<const char*, std::vector<float>> cases[] = {
+        {"bottomToTop", {-0.5f, 0.5f}},
+        {"topToBottom", {0.5f, -0.5f}},
+    };
+    for (const auto& [direction, expected] : cases) {
+        w.loadSceneText(
+            std::string(R"({"objects": [{"name": "UI", "components": [{"class": "Canvas"}],
+            "children": [{"name": "Move", "components": [
+                {"class": "RectTransform", "fields": {"sizeDelta": [40, 400]}},
+                {"class": "Image"},
+                {"class": "Slider", "fields": {"minValue": -1, "maxValue": 1,
+                                               "direction": ")") +
+            direction + R"("}}]}]}]})");
+        w.step();
+        auto* slider = w.object("Move")->getComponent<Slider>();
+        std::vector<float> told;
+        slider->addListener([&](float v) { told.push_back(v); });
+        // The slider spans y 160..560 from the bottom, 160..560 from the top too.
+        w.inject(at(InputEvent::Kind::Down, 640, 460));
+        w.step();
+        w.inject(at(InputEvent::Kind::Move, 640, 260));
+        w.step();
+        w.inject(at(InputEvent::Kind::Up, 640, 260));
+        w.step();
+        EXPECT_EQ(told, expected) << direction;
+    }
+    EXPECT_NE(w.errorsOf(R"({"objects": [{"components": [{"class": "Slider",
+        "fields": {"direction": "sideways"}}]}]})")
+                  .front()
+                  .text()
+                  .find("unknown direction"),
+              std::string::npos);
+}
+
 }  // namespace
 }  // namespace rc
