@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
+#include "engine/render/text_wrap.h"
 #include "platform/engine/log.h"
 
 namespace rc {
@@ -18,13 +18,6 @@ Uint8 byte(float v) {
 
 SDL_Color sdlColor(Color c) {
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::stringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
 }
 
 }  // namespace
@@ -64,11 +57,15 @@ void Painter::paintText(const TextItem& item, const tessellate::Affine& toPixels
     // The pass's scale decides the font's pixel size, so that text stays sharp when scaled.
     const float scale = std::abs(toPixels[1][1]);
     const int pixels = std::max(1, static_cast<int>(std::lround(item.size * scale)));
-    const auto rows = lines(item.text);
     const Vector2 topLeft = tessellate::apply(toPixels, {item.min.x, item.min.y + item.extent.y});
     const Vector2 box = item.extent * scale;
     TTF_Font* f = font(pixels, item.bold);
     if (!f) return;
+    const auto rows = wrapText(item.text, box.x, [f](const std::string& line) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(f, line.c_str(), &w, &h);
+        return static_cast<float>(w);
+    });
     const float lineHeight = static_cast<float>(TTF_FontLineSkip(f));
     float y = topLeft.y + (box.y - lineHeight * static_cast<float>(rows.size())) / 2;
     for (const auto& row : rows) {

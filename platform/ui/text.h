@@ -1,6 +1,6 @@
 #pragma once
 // An interface text in DejaVu Sans, on one line or several ("\n"), aligned in the
-// element's rectangle.
+// element's rectangle; lines wider than the rectangle break at spaces.
 
 #include <string>
 
