@@ -60,10 +60,32 @@ void ContactRecorder::EndContact(b2Contact* contact) {
     if (a->serial_ > b->serial_) std::swap(a, b);
     Touch* t = find(a->serial_, b->serial_);
     if (!t || --t->fixtures > 0) return;
+    if (reshaping_ != 0 && (a->serial_ == reshaping_ || b->serial_ == reshaping_)) {
+        t->colliderA = a;
+        t->colliderB = b;
+        return;
+    }
     const bool trigger = t->trigger;
     touching_.erase(touching_.begin() + (t - touching_.data()));
     record(trigger ? ContactEvent::Kind::TriggerExit : ContactEvent::Kind::CollisionExit, *a, *b,
            nullptr, false);
+}
+
+void ContactRecorder::endHeldTouches() {
+    for (std::size_t i = 0; i < touching_.size();) {
+        Touch& t = touching_[i];
+        if (t.fixtures > 0 || !t.colliderA) {
+            t.colliderA = t.colliderB = nullptr;
+            ++i;
+            continue;
+        }
+        const auto kind =
+            t.trigger ? ContactEvent::Kind::TriggerExit : ContactEvent::Kind::CollisionExit;
+        Collider2D& a = *t.colliderA;
+        Collider2D& b = *t.colliderB;
+        touching_.erase(touching_.begin() + static_cast<std::ptrdiff_t>(i));
+        record(kind, a, b, nullptr, false);
+    }
 }
 
 void ContactRecorder::record(ContactEvent::Kind kind, Collider2D& a, Collider2D& b,

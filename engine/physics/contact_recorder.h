@@ -25,20 +25,30 @@ public:
     /// Events not yet delivered, in the order Box2D reported them.
     std::vector<ContactEvent>& events() { return events_; }
 
+    /// While a collider's shape is rebuilt, its touches that end are held instead of ended:
+    /// the new shape usually touches the same colliders again in the next step.
+    void holdTouchesOf(std::uint64_t serial) { reshaping_ = serial; }
+    void stopHolding() { reshaping_ = 0; }
+    /// Ends (with exit events) the held touches that the step did not renew.
+    void endHeldTouches();
+
 private:
     struct Touch {
         std::uint64_t a = 0;
         std::uint64_t b = 0;
         int fixtures = 0;
         bool trigger = false;
+        Collider2D* colliderA = nullptr;  // only for held touches, to name them at the end
+        Collider2D* colliderB = nullptr;
     };
     Touch* find(std::uint64_t a, std::uint64_t b);
     void record(ContactEvent::Kind kind, Collider2D& a, Collider2D& b, b2Contact* contact,
                 bool swapped);
 
     std::vector<ContactEvent> events_;
-    /// Pairs in touch, sorted by (a, b).
+    /// Pairs in touch, sorted by (a, b); held ones have no fixtures touching.
     std::vector<Touch> touching_;
+    std::uint64_t reshaping_ = 0;
 };
 
 }  // namespace rc

@@ -135,6 +135,7 @@ void PhysicsSystem::buildCollider(Collider2D& collider) {
     }
     collider.attached_.reset(rb);
     colliders_.push_back(&collider);
+    rememberShape(collider);
     if (rb) refreshMass(*rb);
 }
 

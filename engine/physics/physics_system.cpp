@@ -1,6 +1,8 @@
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>
+#include <tuple>
+#include <utility>
 
 #include "engine/physics/box2d_math.h"
 #include "platform/engine/game_object.h"
@@ -29,6 +31,26 @@ bool moved(Vector2 position, float angle, Vector2 synced, float syncedAngle) {
            anglesDiffer(angle, syncedAngle, angleTolerance);
 }
 
+// The scale of a collider's object and, when its body is on another object, its place there
+// (x, y, angle): what its fixtures were built for.
+std::pair<Vector3, Vector3> shapeKey(const Collider2D& c) {
+    const Rigidbody2D* body = c.attachedRigidbody();
+    const Vector3 scale = c.transform().lossyScale();
+    if (!body || &body->gameObject() == &c.gameObject()) return {scale, Vector3(0)};
+    const Vector3 local = body->transform().inverseTransformPoint(c.transform().position());
+    const float angle = zAngle(c.transform().rotation()) - zAngle(body->transform().rotation());
+    return {scale, Vector3(local.x, local.y, angle)};
+}
+
+bool shapeMoved(const std::pair<Vector3, Vector3>& now, const Vector3& builtScale,
+                const Vector3& builtInBody) {
+    const Vector3 ds = now.first - builtScale;
+    const Vector3 dp = now.second - builtInBody;
+    return std::abs(ds.x) > positionTolerance || std::abs(ds.y) > positionTolerance ||
+           std::abs(dp.x) > positionTolerance || std::abs(dp.y) > positionTolerance ||
+           anglesDiffer(now.second.z, builtInBody.z, angleTolerance);
+}
+
 }  // namespace
 
 PhysicsSystem::PhysicsSystem() : world_(std::make_unique<b2World>(defaultGravity)) {
@@ -37,6 +59,7 @@ PhysicsSystem::PhysicsSystem() : world_(std::make_unique<b2World>(defaultGravity
     b2BodyDef ground;
     ground_ = world_->CreateBody(&ground);
     delivering_.reserve(reservedEvents);
+    reshaping_.reserve(reservedEvents);
     previous_ = currentSystem();
     currentSystem() = this;
 }
@@ -66,8 +89,10 @@ PhysicsSystem* PhysicsSystem::current() {
 
 void PhysicsSystem::fixedStep(float dt) {
     syncFromTransforms();
+    followShapes();
     rebuildHinges();
     world_->Step(dt, velocityIterations, positionIterations);
+    recorder_.endHeldTouches();
     holdFrozenAxes();
     syncToTransforms();
     // Events of this dispatch's handlers (colliders they disable) wait for the next step.
@@ -154,6 +179,21 @@ void PhysicsSystem::releaseObject(GameObject& object) {
         if (auto* hinge = dynamic_cast<HingeJoint2D*>(b.get())) removeHinge(*hinge);
         if (auto* collider = dynamic_cast<Collider2D*>(b.get())) releaseCollider(*collider);
         if (auto* rb = dynamic_cast<Rigidbody2D*>(b.get())) destroyBody(*rb);
+    }
+}
+
+void PhysicsSystem::rememberShape(Collider2D& collider) {
+    std::tie(collider.builtScale_, collider.builtInBody_) = shapeKey(collider);
+}
+
+void PhysicsSystem::followShapes() {
+    reshaping_.clear();
+    for (auto* c : colliders_)
+        if (shapeMoved(shapeKey(*c), c->builtScale_, c->builtInBody_)) reshaping_.push_back(c);
+    for (auto* c : reshaping_) {
+        recorder_.holdTouchesOf(c->serial_);
+        buildCollider(*c);
+        recorder_.stopHolding();
     }
 }
 

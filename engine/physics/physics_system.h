@@ -56,6 +56,9 @@ public:
 
 private:
     void syncFromTransforms();
+    /// Rebuilds the shapes whose object's scale or place on its body changed.
+    void followShapes();
+    void rememberShape(Collider2D& collider);
     void syncToTransforms();
     void holdFrozenAxes();
     void rebuildHinges();
@@ -74,6 +77,7 @@ private:
     std::uint64_t nextSerial_ = 1;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
+    std::vector<Collider2D*> reshaping_;
     std::vector<HingeJoint2D*> hinges_;
     std::vector<ContactEvent> delivering_;
     Collision2D collision_;

@@ -60,7 +60,9 @@ public:
     bool overlapPoint(Vector2 point) const;
 
     /// Rebuilds the shape from the current field values, offset and scale. Shape setters do
-    /// this themselves; call it after changing the object's scale or the shape's fields.
+    /// this themselves, and the engine does it before a step when the object's world scale
+    /// or its place on its body changed, without exit and enter events for contacts that
+    /// go on.
     void refreshShape();
 
     void onEnable() override;
@@ -96,6 +98,10 @@ private:
     float syncedAngle_ = 0;
     std::vector<b2Fixture*> fixtures_;
     std::uint64_t serial_ = 0;
+    // What the shape was built for: the object's world scale, and its place in the body's
+    // object (x, y, angle) when that is another object.
+    Vector3 builtScale_{1};
+    Vector3 builtInBody_{0};
 };
 
 }  // namespace rc

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/physics.h"
+#include "tests/engine/physics/contact_log.h"
 #include "tests/kit/test_world.h"
 
 namespace rc::test {
@@ -178,6 +179,44 @@ TEST(PhysicsMaterial2D, ASwapAppliesToAContactAlreadyTouching) {
         t.object("Bouncy")->getComponent<PhysicsMaterial2D>());
     t.stepSeconds(1);
     EXPECT_GT(t.object("Box")->transform().position().x, resting + 0.5f) << "now it slides";
+}
+
+// A crate resting on the ground, with a child marker collider on the crate's body.
+constexpr const char* growingCrate = R"({"objects": [
+    {"name": "Ground", "components": [{"class": "BoxCollider2D", "fields": {"size": [20, 1]}}]},
+    {"name": "Crate", "position": [0, 1], "components": [
+        {"class": "Rigidbody2D"}, {"class": "BoxCollider2D", "fields": {"size": [1, 1]}},
+        {"class": "ContactLog", "fields": {"label": "crate"}}],
+     "children": [{"name": "Marker", "position": [0, 0.3], "components": [
+        {"class": "CircleCollider2D", "fields": {"radius": 0.1, "isTrigger": true}}]}]}]})";
+
+TEST(Collider2D, ShapesFollowTheirObjectsScaleAndPlaceWithoutRestartingContacts) {
+    TestWorld t;
+    t.loadSceneText(growingCrate);
+    t.stepSeconds(1);
+    ASSERT_EQ(contactLines(), (std::vector<std::string>{"crate.enter:Ground"}));
+    auto* crate = t.object("Crate");
+    const auto* box = crate->getComponent<Collider2D>();
+    const Vector2 centre(crate->transform().position());
+    EXPECT_FALSE(box->overlapPoint(centre + Vector2(0.8f, 0)));
+    for (int i = 1; i <= 10; ++i) {
+        crate->transform().setLocalScale(Vector3(1 + 0.1f * static_cast<float>(i)));
+        t.step(2);
+    }
+    const Vector2 now(crate->transform().position());
+    EXPECT_TRUE(box->overlapPoint(now + Vector2(0.8f, 0))) << "the box is twice as wide now";
+    EXPECT_EQ(contactLines(), (std::vector<std::string>{"crate.enter:Ground"}))
+        << "growing on the ground is one contact, not a string of exits and enters";
+    auto* marker = t.object("Marker");
+    const auto* dot = marker->getComponent<Collider2D>();
+    marker->transform().setLocalPosition({0.3f, 0, 0});
+    t.step(2);
+    EXPECT_TRUE(dot->overlapPoint(Vector2(marker->transform().position())))
+        << "a child collider moved on its body";
+    crate->transform().setLocalScale(Vector3(1));
+    crate->transform().setPosition({0, 5, 0});
+    t.stepSeconds(0.2);
+    EXPECT_EQ(contactLines().back(), "crate.exit:Ground") << "a real separation still ends";
 }
 
 }  // namespace
