@@ -346,6 +346,11 @@ struct CorruptStore {
     std::function<void(const fs::path& file)> make;
 };
 
+// Names the case in CTest's listing instead of dumping its bytes.
+void PrintTo(const CorruptStore& store, std::ostream* out) {
+    *out << store.name;
+}
+
 const CorruptStore CorruptStores[] = {
     {"garbage", [](const fs::path& file) { writeBytes(file, std::string(4096, 'G')); }},
     {"empty_file", [](const fs::path& file) { writeBytes(file, ""); }},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/device/device_control.h"
 #include "platform/device/application.h"
 #include "tests/kit/test_world.h"
@@ -13,6 +15,10 @@ struct UrlCase {
     const char* url;
     bool accepted;
 };
+
+void PrintTo(const UrlCase& c, std::ostream* out) {
+    *out << '"' << c.url << '"';
+}
 
 class UrlTable : public testing::TestWithParam<UrlCase> {};
 

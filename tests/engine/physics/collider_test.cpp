@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/physics.h"
 #include "tests/engine/physics/contact_log.h"
 #include "tests/kit/test_world.h"
@@ -12,6 +14,10 @@ struct ShapeCase {
     const char* component;  ///< the collider's JSON
     Vector2 inside, outside;
 };
+
+void PrintTo(const ShapeCase& c, std::ostream* out) {
+    *out << '"' << c.name << '"';
+}
 
 class Shapes : public ::testing::TestWithParam<ShapeCase> {};
 
@@ -59,6 +65,10 @@ struct BadShapeCase {
     const char* component;
     const char* error;
 };
+
+void PrintTo(const BadShapeCase& c, std::ostream* out) {
+    *out << '"' << c.name << '"';
+}
 
 class BadShapes : public ::testing::TestWithParam<BadShapeCase> {};
 

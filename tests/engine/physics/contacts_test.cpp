@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "tests/engine/physics/contact_log.h"
 #include "tests/kit/test_world.h"
 
@@ -106,6 +108,10 @@ struct ExitCase {
     void (*cause)(TestWorld&);
     Lines expected;
 };
+
+void PrintTo(const ExitCase& c, std::ostream* out) {
+    *out << '"' << c.name << '"';
+}
 
 class ContactExits : public ::testing::TestWithParam<ExitCase> {};
 

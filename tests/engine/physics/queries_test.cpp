@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/physics.h"
 #include "tests/kit/test_world.h"
 
@@ -23,6 +25,10 @@ struct RayCase {
     const char* hit;  ///< nullptr: no hit
     float hitDistance;
 };
+
+void PrintTo(const RayCase& c, std::ostream* out) {
+    *out << '"' << c.name << '"';
+}
 
 class Raycast : public ::testing::TestWithParam<RayCase> {};
 

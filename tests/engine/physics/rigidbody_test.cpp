@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "platform/physics.h"
 #include "tests/kit/test_world.h"
 
@@ -88,6 +90,10 @@ struct ConstraintCase {
     bool xMoves, yMoves, turns;
 };
 
+void PrintTo(const ConstraintCase& c, std::ostream* out) {
+    *out << '"' << c.name << '"';
+}
+
 class Constraints : public ::testing::TestWithParam<ConstraintCase> {};
 
 TEST_P(Constraints, FrozenDegreesOfFreedomStayPut) {
@@ -130,6 +136,10 @@ struct WallCase {
     const char* wallBody;  ///< the wall's Rigidbody2D component, or "" for a static collider
     bool bullet;
 };
+
+void PrintTo(const WallCase& c, std::ostream* out) {
+    *out << '"' << c.name << '"';
+}
 
 class ThinWalls : public ::testing::TestWithParam<WallCase> {};
 

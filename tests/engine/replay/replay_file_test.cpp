@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace rc {
 namespace {
 
@@ -50,6 +52,10 @@ struct BadLine {
     int line;
     const char* says;
 };
+
+void PrintTo(const BadLine& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
 
 class ReplayErrors : public testing::TestWithParam<BadLine> {};
 
