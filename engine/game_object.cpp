@@ -84,7 +84,6 @@ void GameObject::setActive(bool active) {
 }
 
 Behaviour* GameObject::attach(std::shared_ptr<Behaviour> behaviour) {
-    if (inScene_) return World::current().attach(*this, std::move(behaviour));
     const ClassInfo* info = Registry::find(typeid(*behaviour));
     if (!info) {
         log::error("addComponent: the class of this behaviour is not registered");
@@ -93,7 +92,14 @@ Behaviour* GameObject::attach(std::shared_ptr<Behaviour> behaviour) {
     behaviour->owner_ = this;
     behaviour->class_ = info;
     behaviours_.push_back(behaviour);
+    if (activeInHierarchy_) World::current().wake(*behaviour);
     return behaviour.get();
+}
+
+Behaviour* GameObject::getComponent(std::string_view className) const {
+    for (const auto& b : behaviours_)
+        if (b->classInfo().name == className) return b.get();
+    return nullptr;
 }
 
 Behaviour* GameObject::addComponent(std::string_view className) {

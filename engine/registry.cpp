@@ -106,15 +106,12 @@ void CallList::invoke() const {
     for (const auto& c : calls) {
         GameObject* target = c.target.get();
         if (!target) continue;
-        const auto& behaviours = target->behaviours();
-        const auto it = std::find_if(behaviours.begin(), behaviours.end(), [&](const auto& b) {
-            return b->classInfo().name == c.className;
-        });
-        if (it == behaviours.end()) {
+        Behaviour* behaviour = target->getComponent(c.className);
+        if (!behaviour) {
             log::error("bound call: '" + target->name() + "' has no " + c.className);
             continue;
         }
-        Registry::call(**it, c.operation, c.arg);
+        Registry::call(*behaviour, c.operation, c.arg);
     }
 }
 

@@ -63,7 +63,8 @@ public:
     void refreshActive(GameObject& object);
     void destroy(GameObject& object, float delay);
     void markPersistent(GameObject& object);
-    Behaviour* attach(GameObject& object, std::shared_ptr<Behaviour> behaviour);
+    /// Runs created (once) and enabled on a behaviour of an active scene object.
+    void wake(Behaviour& behaviour);
     void setEnabled(Behaviour& behaviour, bool enabled);
 
     /// Scene objects in creation order (active or not; not templates).

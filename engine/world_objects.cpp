@@ -55,16 +55,21 @@ void World::refreshActive(GameObject& object) {
 }
 
 void World::activate(GameObject& object) {
+    // Awake may add behaviours, which wake as they are attached: index, not iterator.
     for (std::size_t i = 0; i < object.behaviours_.size(); ++i) {
-        auto b = object.behaviours_[i];
-        if (b->destroyed_) continue;
-        if (!b->awoken_) {
-            b->awoken_ = true;
-            behaviours_.push_back(b.get());
-            guardedCall(*b, "awake", [&] { b->awake(); });
-        }
-        if (b->enabled_ && object.activeInHierarchy_) enableBehaviour(*b);
+        auto keepAlive = object.behaviours_[i];
+        wake(*keepAlive);
     }
+}
+
+void World::wake(Behaviour& b) {
+    if (b.destroyed_) return;
+    if (!b.awoken_) {
+        b.awoken_ = true;
+        behaviours_.push_back(&b);
+        guardedCall(b, "awake", [&] { b.awake(); });
+    }
+    if (b.enabled_ && b.owner_->activeInHierarchy_) enableBehaviour(b);
 }
 
 void World::deactivate(GameObject& object) {
@@ -89,24 +94,6 @@ void World::disableBehaviour(Behaviour& b) {
     if (!b.enableCalled_) return;
     b.enableCalled_ = false;
     guardedCall(b, "onDisable", [&] { b.onDisable(); });
-}
-
-Behaviour* World::attach(GameObject& object, std::shared_ptr<Behaviour> behaviour) {
-    const ClassInfo* info = Registry::find(typeid(*behaviour));
-    if (!info) {
-        log::error("addComponent: the class of this behaviour is not registered");
-        return nullptr;
-    }
-    behaviour->owner_ = &object;
-    behaviour->class_ = info;
-    object.behaviours_.push_back(behaviour);
-    Behaviour* b = behaviour.get();
-    if (!object.activeInHierarchy_) return b;
-    b->awoken_ = true;
-    behaviours_.push_back(b);
-    guardedCall(*b, "awake", [&] { b->awake(); });
-    if (b->enabled_ && object.activeInHierarchy_) enableBehaviour(*b);
-    return b;
 }
 
 void World::setEnabled(Behaviour& b, bool enabled) {

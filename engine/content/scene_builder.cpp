@@ -243,16 +243,13 @@ void SceneBuilder::applyOverrides(GameObject& root, const json& list, const std:
             continue;
         }
         for (const auto& [className, values] : fields.items()) {
-            const auto& behaviours = object.behaviours();
-            const auto it = std::find_if(behaviours.begin(), behaviours.end(), [&](const auto& b) {
-                return b->classInfo().name == className;
-            });
-            if (it == behaviours.end()) {
+            Behaviour* behaviour = object.getComponent(className);
+            if (!behaviour) {
                 fail(at + "/fields/" + className, "\"" + path + "\" has no " + className);
                 continue;
             }
-            setFields(**it, values, at + "/fields/" + className);
-            toCheck_.emplace_back(it->get(), at + "/fields/" + className);
+            setFields(*behaviour, values, at + "/fields/" + className);
+            toCheck_.emplace_back(behaviour, at + "/fields/" + className);
         }
     }
 }

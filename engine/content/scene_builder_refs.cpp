@@ -90,11 +90,7 @@ void SceneBuilder::bind(const PendingRef& pending) {
 void SceneBuilder::checkCall(const PendingCall& pending) {
     GameObject* target = pending.call->target.get();
     if (!target) return;
-    const auto& behaviours = target->behaviours();
-    const bool found = std::any_of(behaviours.begin(), behaviours.end(), [&](const auto& b) {
-        return b->classInfo().name == pending.call->className;
-    });
-    if (!found)
+    if (!target->getComponent(pending.call->className))
         fail(pending.where + "/target",
              "\"" + target->name() + "\" has no " + pending.call->className);
 }

@@ -69,6 +69,8 @@ public:
     }
     /// Adds a behaviour of a registered class by name; nullptr (and a log line) when unknown.
     Behaviour* addComponent(std::string_view className);
+    /// The first behaviour whose registered class is named `className`; nullptr if none.
+    Behaviour* getComponent(std::string_view className) const;
 
     template <class T>
     T* getComponent() const;

@@ -80,8 +80,7 @@ GameObject* TestWorld::object(std::string_view name) const {
 
 Behaviour& TestWorld::behaviour(GameObject* object, std::string_view className) const {
     if (!object) throw std::runtime_error("no such object");
-    for (const auto& b : object->behaviours())
-        if (b->classInfo().name == className) return *b;
+    if (Behaviour* b = object->getComponent(className)) return *b;
     throw std::runtime_error("'" + object->name() + "' has no " + std::string(className));
 }
 
