@@ -1,12 +1,11 @@
 #include "engine/content_library.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/animation/controller_library.h"
 #include "engine/audio/clip_bank.h"
+#include "engine/content/content_files.h"
 #include "engine/content/scene_builder.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -27,11 +26,6 @@ std::optional<json> parseJson(std::string_view text, const std::string& file,
     }
 }
 
-bool safeTemplateName(const std::string& name) {
-    return !name.empty() && name.front() != '/' && name.find("..") == std::string::npos &&
-           name.find('\\') == std::string::npos;
-}
-
 }  // namespace
 
 ContentLibrary::ContentLibrary(fs::path root) : root_(std::move(root)) {
@@ -43,14 +37,9 @@ ContentLibrary::~ContentLibrary() = default;
 
 std::optional<std::string> ContentLibrary::readFile(const fs::path& relative, ContentErrors& errors,
                                                     const std::string& file) const {
-    std::ifstream in(root_ / relative, std::ios::binary);
-    if (!in) {
-        errors.push_back({file, "", "cannot read the file " + (root_ / relative).string()});
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    auto text = rc::readText(root_ / relative);
+    if (!text) errors.push_back({file, "", "cannot read the file " + (root_ / relative).string()});
+    return text;
 }
 
 bool ContentLibrary::sceneFileExists(int buildIndex) const {
@@ -84,14 +73,12 @@ std::optional<StagedScene> ContentLibrary::buildScene(int buildIndex, ContentErr
 
 std::optional<StagedScene> ContentLibrary::buildSceneFile(const fs::path& path,
                                                           ContentErrors& errors) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const auto text = readText(path);
+    if (!text) {
         errors.push_back({path.string(), "", "cannot read the file"});
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    auto scene = buildSceneText(text.str(), path.string(), -1, errors);
+    auto scene = buildSceneText(*text, path.string(), -1, errors);
     if (scene) scene->name = path.stem().string();
     return scene;
 }
@@ -126,7 +113,7 @@ std::optional<StagedScene> ContentLibrary::buildSceneText(std::string_view text,
 GameObject* ContentLibrary::templateRoot(const std::string& name, ContentErrors& errors,
                                          const std::string& file, const std::string& where) {
     if (const auto it = templates_.find(name); it != templates_.end()) return it->second.get();
-    if (!safeTemplateName(name)) {
+    if (!isContentPath(name)) {
         errors.push_back({file, where, "not a usable template name: \"" + name + "\""});
         return nullptr;
     }

@@ -1,11 +1,10 @@
 #include "engine/animation/controller_library.h"
 
 #include <algorithm>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "engine/animation/controller_parser.h"
+#include "engine/content/content_files.h"
 
 namespace rc {
 namespace {
@@ -22,21 +21,14 @@ std::map<std::string, Loaded>& cache() {
     return loaded;
 }
 
-bool usableName(const std::string& name) {
-    return !name.empty() && name.front() != '/' && name.find("..") == std::string::npos &&
-           name.find('\\') == std::string::npos;
-}
-
 Loaded read(const fs::path& path, const std::string& file) {
     Loaded result;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const auto text = readText(path);
+    if (!text) {
         result.errors.push_back({file, "", "cannot read the controller file " + path.string()});
         return result;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (auto parsed = parseController(text.str(), file, result.errors))
+    if (auto parsed = parseController(*text, file, result.errors))
         result.controller = std::make_shared<const AnimatorController>(std::move(*parsed));
     return result;
 }
@@ -47,7 +39,7 @@ std::shared_ptr<const AnimatorController> ControllerLibrary::load(const fs::path
                                                                   const std::string& name,
                                                                   ContentErrors& errors) {
     const std::string file = "animators/" + name + ".json";
-    if (!usableName(name)) {
+    if (!isContentPath(name)) {
         errors.push_back({file, "", "not a usable controller name: \"" + name + "\""});
         return nullptr;
     }

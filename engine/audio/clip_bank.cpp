@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/content/content_files.h"
 #include "platform/engine/log.h"
 
 namespace rc {
@@ -199,13 +199,7 @@ std::shared_ptr<ClipBank> readBank(const std::filesystem::path& contentRoot,
                                    ContentErrors& errors) {
     const std::string file = "audio/clips.json";
     // A content folder without sounds (test fixtures) simply has no clips.
-    std::ifstream in(contentRoot / file, std::ios::binary);
-    std::string recipes = R"({"clips": {}})";
-    if (in) {
-        std::ostringstream text;
-        text << in.rdbuf();
-        recipes = text.str();
-    }
+    const auto recipes = readText(contentRoot / file).value_or(R"({"clips": {}})");
     return std::make_shared<ClipBank>(recipes, file, errors);
 }
 

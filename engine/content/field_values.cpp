@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "engine/content/content_files.h"
+
 namespace rc {
 namespace {
 
@@ -42,11 +44,6 @@ bool parseColor(const json& v, Color& out) {
     out = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(),
            v.size() == 4 ? v[3].get<float>() : 1.0f};
     return true;
-}
-
-bool safeAssetPath(const std::string& path) {
-    return !path.empty() && path.front() != '/' && path.find("..") == std::string::npos &&
-           path.find('\\') == std::string::npos;
 }
 
 bool isReference(const json& v) {
@@ -166,7 +163,7 @@ bool setElement(const FieldInfo& f, void* slot, const json& v, const std::string
                 return expect("[r, g, b(, a)] in 0..1 or \"#rrggbb(aa)\"");
             return true;
         case FieldKind::Asset:
-            if (!v.is_string() || !safeAssetPath(v.get<std::string>()))
+            if (!v.is_string() || !isContentPath(v.get<std::string>()))
                 return expect("an asset path inside content");
             static_cast<AssetRef*>(slot)->path = v.get<std::string>();
             return true;

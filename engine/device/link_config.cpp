@@ -1,10 +1,9 @@
 #include "engine/device/link_config.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 
+#include "engine/content/content_files.h"
 #include "engine/device/url_check.h"
 #include "platform/device/links.h"
 #include "platform/engine/log.h"
@@ -24,14 +23,12 @@ LinkSource& source() {
 
 std::optional<nlohmann::json> parse(const std::filesystem::path& file, const std::string& label,
                                     ContentErrors& errors) {
-    std::ifstream in(file);
-    if (!in) {
+    const auto text = readText(file);
+    if (!text) {
         errors.push_back({label, "", "cannot be read"});
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    auto json = nlohmann::json::parse(text.str(), nullptr, false);
+    auto json = nlohmann::json::parse(*text, nullptr, false);
     if (json.is_discarded()) {
         errors.push_back({label, "", "is not valid JSON"});
         return std::nullopt;
