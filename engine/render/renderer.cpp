@@ -129,21 +129,21 @@ void Renderer::clearScreen(Color color) {
 }
 
 void Renderer::draw() {
-    std::vector<Camera*> cameras;
-    std::vector<Canvas*> canvases;
+    cameras_.clear();
+    canvases_.clear();
     for (Behaviour* b : world_.behaviours()) {
         if (!drawable(b)) continue;
-        if (auto* c = dynamic_cast<Camera*>(b)) cameras.push_back(c);
-        if (auto* c = dynamic_cast<Canvas*>(b)) canvases.push_back(c);
+        if (auto* c = dynamic_cast<Camera*>(b)) cameras_.push_back(c);
+        if (auto* c = dynamic_cast<Canvas*>(b)) canvases_.push_back(c);
     }
-    std::stable_sort(cameras.begin(), cameras.end(),
+    std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
-    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
+    std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
     clearBars();
-    for (Camera* camera : cameras) drawCamera(*camera, canvases);
-    for (Canvas* canvas : canvases)
+    for (Camera* camera : cameras_) drawCamera(*camera);
+    for (Canvas* canvas : canvases_)
         if (!canvas->worldCamera) drawCanvas(*canvas);
     drawShareNotice();
     painter_->endFrame();
@@ -154,29 +154,24 @@ void Renderer::draw() {
     if (window_) SDL_RenderPresent(renderer_);
 }
 
-void Renderer::drawCamera(Camera& camera, const std::vector<Canvas*>& canvases) {
+void Renderer::drawCamera(Camera& camera) {
     if (camera.clearColor) clearScreen(camera.backgroundColor);
-    struct Entry {
-        int layer, order;
-        std::size_t index;
-        const Drawable* drawable;
-    };
-    std::vector<Entry> entries;
+    entries_.clear();
     const auto& behaviours = world_.behaviours();
     for (std::size_t i = 0; i < behaviours.size(); ++i) {
         const auto* d = dynamic_cast<const Drawable*>(behaviours[i]);
         if (!d || !drawable(d) || !camera.sees(d->gameObject().layer())) continue;
-        entries.push_back({layerIndex(d->sortingLayerName), d->sortingOrder, i, d});
+        entries_.push_back({layerIndex(d->sortingLayerName), d->sortingOrder, i, d});
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+    std::sort(entries_.begin(), entries_.end(), [](const SortEntry& a, const SortEntry& b) {
         return std::tie(a.layer, a.order, a.index) < std::tie(b.layer, b.order, b.index);
     });
     list_.clear();
     EmitContext ctx{list_, *art_};
-    for (const auto& e : entries)
+    for (const auto& e : entries_)
         if (Emitter emit = emitterFor(*e.drawable)) emit(*e.drawable, ctx);
     painter_->paint(list_, cameraToPixels(camera, letterbox()));
-    for (Canvas* canvas : canvases)
+    for (Canvas* canvas : canvases_)
         if (canvas->worldCamera.get() == &camera) drawCanvas(*canvas);
 }
 

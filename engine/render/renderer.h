@@ -24,6 +24,7 @@ class World;
 class Window;
 class Camera;
 class Canvas;
+class Drawable;
 class ArtLibrary;
 
 class Renderer : public WorldSystem {
@@ -46,7 +47,14 @@ public:
     Letterbox letterbox() const;
 
 private:
-    void drawCamera(Camera& camera, const std::vector<Canvas*>& canvases);
+    /// A drawable in the order of drawing: sorting layer, order in it, waking order.
+    struct SortEntry {
+        int layer, order;
+        std::size_t index;
+        const Drawable* drawable;
+    };
+
+    void drawCamera(Camera& camera);
     void drawCanvas(Canvas& canvas);
     void drawShareNotice();
     void clearBars();
@@ -62,6 +70,10 @@ private:
     std::unique_ptr<Painter> painter_;
     ArtLibrary* art_ = nullptr;
     DrawList list_;
+    // Kept between frames so that drawing does not allocate once they have grown.
+    std::vector<Camera*> cameras_;
+    std::vector<Canvas*> canvases_;
+    std::vector<SortEntry> entries_;
     std::vector<std::string> sortingLayers_;
     std::optional<std::string> pendingCapture_;
 };
