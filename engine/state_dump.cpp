@@ -69,8 +69,16 @@ Json calls(const CallList& list) {
     return all;
 }
 
-Json value(FieldKind kind, const void* at) {
-    switch (kind) {
+Json value(const FieldInfo& f, const void* at);
+
+Json record(const FieldInfo& f, const void* at) {
+    Json members = Json::object();
+    for (const auto& m : *f.members) members[m.name] = value(m, m.inRecord(const_cast<void*>(at)));
+    return members;
+}
+
+Json value(const FieldInfo& f, const void* at) {
+    switch (f.kind) {
         case FieldKind::Int:
             return *static_cast<const int*>(at);
         case FieldKind::Float:
@@ -98,15 +106,17 @@ Json value(FieldKind kind, const void* at) {
             return static_cast<const AssetRef*>(at)->path;
         case FieldKind::Calls:
             return calls(*static_cast<const CallList*>(at));
+        case FieldKind::Record:
+            return record(f, at);
     }
     return nullptr;
 }
 
 Json field(const FieldInfo& f, Behaviour& owner) {
     void* at = f.address(owner);
-    if (!f.array) return value(f.kind, at);
+    if (!f.array) return value(f, at);
     Json items = Json::array();
-    for (std::size_t i = 0; i < f.count(at); ++i) items.push_back(value(f.kind, f.element(at, i)));
+    for (std::size_t i = 0; i < f.count(at); ++i) items.push_back(value(f, f.element(at, i)));
     return items;
 }
 

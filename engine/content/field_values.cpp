@@ -125,6 +125,35 @@ bool setCalls(CallList& list, const json& value, const std::string& where, Field
 }
 
 bool setElement(const FieldInfo& f, void* slot, const json& v, const std::string& where,
+                FieldContext& context);
+
+const FieldInfo* memberNamed(const FieldInfo& record, const std::string& name) {
+    for (const auto& m : *record.members)
+        if (m.name == name) return &m;
+    return nullptr;
+}
+
+bool setRecord(const FieldInfo& f, void* record, const json& v, const std::string& where,
+               FieldContext& context) {
+    if (!v.is_object()) {
+        context.fail(where, "expected an object of member values for " + f.name);
+        return false;
+    }
+    bool ok = true;
+    for (const auto& [key, value] : v.items()) {
+        const FieldInfo* member = memberNamed(f, key);
+        if (!member) {
+            context.fail(where + "/" + key,
+                         "a row of " + f.name + " has no member \"" + key + "\"");
+            ok = false;
+            continue;
+        }
+        ok = setElement(*member, member->inRecord(record), value, where + "/" + key, context) && ok;
+    }
+    return ok;
+}
+
+bool setElement(const FieldInfo& f, void* slot, const json& v, const std::string& where,
                 FieldContext& context) {
     const auto expect = [&](const char* what) {
         context.fail(where, std::string("expected ") + what + " for " + f.name);
@@ -174,6 +203,8 @@ bool setElement(const FieldInfo& f, void* slot, const json& v, const std::string
             return true;
         case FieldKind::Calls:
             return setCalls(*static_cast<CallList*>(slot), v, where, context);
+        case FieldKind::Record:
+            return setRecord(f, slot, v, where, context);
     }
     return false;
 }

@@ -63,7 +63,8 @@ enum class FieldKind {
     ObjectRef,     ///< Ref<GameObject>: a scene object or a template.
     ComponentRef,  ///< Ref<T> of a behaviour class T.
     Asset,         ///< AssetRef.
-    Calls          ///< CallList.
+    Calls,         ///< CallList.
+    Record         ///< A plain record of scalar members (arrays of records only).
 };
 
 /// One registered field. Scalars and arrays (std::vector) of every kind.
@@ -83,6 +84,10 @@ struct FieldInfo {
     bool (*accepts)(const Object& target) = nullptr;
     /// Copies the whole field value.
     void (*copy)(void* to, const void* from) = nullptr;
+    /// For Record fields: the record's members, in registration order.
+    std::shared_ptr<const std::vector<FieldInfo>> members;
+    /// For a member of a record: its address inside the record at `record`.
+    std::function<void*(void* record)> inRecord;
 };
 
 struct OperationInfo {
@@ -139,6 +144,17 @@ struct IsRef<Ref<T>> : std::true_type {
 };
 
 template <class T>
+struct ElementOfImpl {
+    using Type = T;
+};
+template <class T>
+struct ElementOfImpl<std::vector<T>> {
+    using Type = T;
+};
+template <class T>
+using ElementOf = typename ElementOfImpl<T>::Type;
+
+template <class T>
 constexpr FieldKind kindOf() {
     if constexpr (std::is_same_v<T, int>)
         return FieldKind::Int;
@@ -160,6 +176,8 @@ constexpr FieldKind kindOf() {
         return FieldKind::Calls;
     else if constexpr (std::is_same_v<T, Ref<GameObject>>)
         return FieldKind::ObjectRef;
+    else if constexpr (std::is_class_v<T> && !IsRef<T>::value)
+        return FieldKind::Record;
     else {
         static_assert(IsRef<T>::value, "field type cannot be registered");
         static_assert(std::is_base_of_v<Behaviour, typename IsRef<T>::Target>);
@@ -193,6 +211,29 @@ ArgKind argKindOf() {
 }
 }  // namespace detail
 
+/// Lists the members of a plain record type `R` (ints, floats, bools, texts, vectors,
+/// colours; no references), for arrays of records (ClassBuilder::records).
+template <class R>
+class RecordBuilder {
+public:
+    template <class T>
+    RecordBuilder& field(std::string name, T R::*member) {
+        static_assert(!detail::IsRef<T>::value && !detail::IsVector<T>::value &&
+                          !std::is_same_v<T, CallList> && !std::is_same_v<T, Ref<GameObject>>,
+                      "record members are plain values");
+        FieldInfo f;
+        f.name = std::move(name);
+        detail::describeElement<T>(f);
+        f.inRecord = [member](void* r) -> void* { return &(static_cast<R*>(r)->*member); };
+        members_.push_back(std::move(f));
+        return *this;
+    }
+    std::vector<FieldInfo> take() { return std::move(members_); }
+
+private:
+    std::vector<FieldInfo> members_;
+};
+
 template <class C>
 class ClassBuilder {
 public:
@@ -200,22 +241,22 @@ public:
 
     template <class T>
     ClassBuilder& field(std::string name, T C::*member) {
-        FieldInfo f;
-        f.name = std::move(name);
-        f.address = [member](Behaviour& b) -> void* { return &(static_cast<C&>(b).*member); };
-        f.copy = [](void* to, const void* from) {
-            *static_cast<T*>(to) = *static_cast<const T*>(from);
-        };
-        if constexpr (detail::IsVector<T>::value) {
-            using E = typename detail::IsVector<T>::Element;
-            f.array = true;
-            f.count = [](const void* v) { return static_cast<const T*>(v)->size(); };
-            f.resize = [](void* v, std::size_t n) { static_cast<T*>(v)->resize(n); };
-            f.element = [](void* v, std::size_t i) -> void* { return &(*static_cast<T*>(v))[i]; };
-            detail::describeElement<E>(f);
-        } else {
-            detail::describeElement<T>(f);
-        }
+        static_assert(detail::kindOf<detail::ElementOf<T>>() != FieldKind::Record,
+                      "register arrays of records with records()");
+        info_.fields.push_back(describeField(std::move(name), member));
+        return *this;
+    }
+
+    /// An array of plain records; `describe` lists the record's members. In content each
+    /// element is an object of member names and values; members left out keep the record's
+    /// defaults.
+    template <class R>
+    ClassBuilder& records(std::string name, std::vector<R> C::*member,
+                          const std::function<void(RecordBuilder<R>&)>& describe) {
+        FieldInfo f = describeField(std::move(name), member);
+        RecordBuilder<R> builder;
+        describe(builder);
+        f.members = std::make_shared<const std::vector<FieldInfo>>(builder.take());
         info_.fields.push_back(std::move(f));
         return *this;
     }
@@ -258,6 +299,27 @@ public:
     }
 
 private:
+    template <class T>
+    static FieldInfo describeField(std::string name, T C::*member) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.address = [member](Behaviour& b) -> void* { return &(static_cast<C&>(b).*member); };
+        f.copy = [](void* to, const void* from) {
+            *static_cast<T*>(to) = *static_cast<const T*>(from);
+        };
+        if constexpr (detail::IsVector<T>::value) {
+            using E = typename detail::IsVector<T>::Element;
+            f.array = true;
+            f.count = [](const void* v) { return static_cast<const T*>(v)->size(); };
+            f.resize = [](void* v, std::size_t n) { static_cast<T*>(v)->resize(n); };
+            f.element = [](void* v, std::size_t i) -> void* { return &(*static_cast<T*>(v))[i]; };
+            detail::describeElement<E>(f);
+        } else {
+            detail::describeElement<T>(f);
+        }
+        return f;
+    }
+
     ClassInfo& info_;
 };
 

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/state_dump.h"
+#include "tests/kit/test_world.h"
+
+namespace rc::test {
+namespace {
+
+struct Row {
+    int shots = 10;
+    float seconds = 60;
+    std::string label;
+};
+
+class Table : public Behaviour {
+public:
+    std::vector<Row> rows;
+};
+
+const bool registered = registerClass<Table>("RecordTable", [](ClassBuilder<Table>& c) {
+    c.records<Row>("rows", &Table::rows, [](RecordBuilder<Row>& r) {
+        r.field("shots", &Row::shots).field("seconds", &Row::seconds).field("label", &Row::label);
+    });
+    c.inspectable();
+});
+
+std::string tableWith(const std::string& rows) {
+    return R"({"objects": [{"name": "T", "components": [{"class": "RecordTable", "fields": {"rows": )" +
+           rows + "}}]}]}";
+}
+
+TEST(RecordFields, RowsAreReadByMemberNameAndKeepDefaultsForTheRest) {
+    TestWorld w;
+    w.loadSceneText(tableWith(R"([{}, {"shots": 3, "seconds": 42.5, "label": "b"}])"));
+    const auto& rows = w.object("T")->getComponent<Table>()->rows;
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].shots, 10);
+    EXPECT_EQ(rows[0].seconds, 60);
+    EXPECT_EQ(rows[1].shots, 3);
+    EXPECT_EQ(rows[1].seconds, 42.5f);
+    EXPECT_EQ(rows[1].label, "b");
+
+    const auto dump = nlohmann::json::parse(stateDump(w.world()));
+    EXPECT_EQ(dump["objects"][0]["fields"]["rows"][1].dump(),
+              R"({"label":"b","seconds":42.5,"shots":3})");
+}
+
+TEST(RecordFields, MalformedRowsAreRefusedWithTheirPath) {
+    TestWorld w;
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"shots": 3})", "/fields/rows: expected an array"},
+        {R"([3])", "/fields/rows/0: expected an object of member values"},
+        {R"([{}, {"shot": 3}])", "/fields/rows/1/shot: a row of rows has no member \"shot\""},
+        {R"([{"shots": 2.5}])", "/fields/rows/0/shots: expected a 32-bit integer"},
+        {R"([{"label": 1}])", "/fields/rows/0/label: expected a text"},
+    };
+    for (const auto& [rows, expected] : cases) {
+        std::string all;
+        for (const auto& e : w.errorsOf(tableWith(rows))) all += e.text() + "\n";
+        EXPECT_NE(all.find(expected), std::string::npos) << rows << "\ngave:\n" << all;
+    }
+}
+
+}  // namespace
+}  // namespace rc::test
