@@ -54,6 +54,10 @@ bool backKeyUp();
 /// Whether the device has a gyroscope. This platform has none: always false.
 bool gyroscopeAvailable();
 
+/// Whether the keyboard's space bar was pressed during this frame (desktop only; a phone
+/// has none). Interface buttons with `shortcut` "space" answer it.
+bool spaceKeyDown();
+
 }  // namespace Input
 
 }  // namespace rc

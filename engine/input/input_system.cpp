@@ -66,7 +66,7 @@ void InputSystem::beginFrame() {
 
 void InputSystem::clearEdges() {
     previousPointer_ = pointer_;
-    primaryDown_ = primaryUp_ = backDown_ = backUp_ = false;
+    primaryDown_ = primaryUp_ = backDown_ = backUp_ = spaceDown_ = false;
     edges_.clear();
     // Fingers that went up last frame are gone; the others stand still until they move.
     std::erase_if(touches_, [](const Touch& t) {
@@ -152,7 +152,10 @@ void InputSystem::applyKey(const InputEvent& e) {
         if (window_) window_->toggleFullscreen();
         return;
     }
-    if (e.key != InputEvent::Key::Back) return;
+    if (e.key == InputEvent::Key::Space) {
+        spaceDown_ = true;
+        return;
+    }
     // A key event is a press; its release is the next frame's, like a tap.
     backHeld_ = backDown_ = true;
     backReleasePending_ = true;
@@ -223,6 +226,9 @@ bool backKeyDown() {
 }
 bool backKeyUp() {
     return system() && system()->backUp();
+}
+bool spaceKeyDown() {
+    return system() && system()->spaceDown();
 }
 bool gyroscopeAvailable() {
     return false;

@@ -60,6 +60,7 @@ public:
     bool backHeld() const { return backHeld_; }
     bool backDown() const { return backDown_; }
     bool backUp() const { return backUp_; }
+    bool spaceDown() const { return spaceDown_; }
 
 private:
     void clearEdges();
@@ -92,6 +93,7 @@ private:
     bool backDown_ = false;
     bool backUp_ = false;
     bool backReleasePending_ = false;
+    bool spaceDown_ = false;
 };
 
 /// Where a Tap on the active object `name` lands, in screen points (y up); nullopt when no

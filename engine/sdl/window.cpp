@@ -107,6 +107,7 @@ void Window::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
             if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
                 out.push_back(keyEvent(InputEvent::Key::Back));
+            if (event.key.keysym.sym == SDLK_SPACE) out.push_back(keyEvent(InputEvent::Key::Space));
             return;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||

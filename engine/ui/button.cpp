@@ -1,13 +1,14 @@
 #include "platform/ui/button.h"
 
 #include "engine/ui/selectable_fields.h"
+#include "platform/input.h"
 
 namespace rc {
 
 namespace {
 const bool registered = registerClass<Button>("Button", [](ClassBuilder<Button>& c) {
     selectableFields(c);
-    c.field("onClick", &Button::onClick);
+    c.field("onClick", &Button::onClick).field("shortcut", &Button::shortcut);
 });
 }  // namespace
 
@@ -21,6 +22,10 @@ void Button::click() {
 
 void Button::onPointerClick(const PointerEventData&) {
     click();
+}
+
+void Button::update() {
+    if (shortcut == "space" && Input::spaceKeyDown()) click();
 }
 
 }  // namespace rc

@@ -3,6 +3,7 @@
 // the bound calls of `onClick`, then the listeners added in code.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/reflection.h"
@@ -13,6 +14,8 @@ namespace rc {
 class Button : public Selectable {
 public:
     CallList onClick;
+    /// A keyboard key that clicks the button while it is shown: "" (none) or "space".
+    std::string shortcut;
 
     /// Adds `listener`, run after the bound calls at each click, for as long as the
     /// button lives.
@@ -22,6 +25,7 @@ public:
     void click();
 
     void onPointerClick(const PointerEventData& event) override;
+    void update() override;
 
 private:
     std::vector<std::function<void()>> listeners_;

@@ -139,6 +139,23 @@ TEST(PointerRouting, ButtonListenersRunAfterBoundCalls) {
     EXPECT_TRUE(heard().empty());
 }
 
+TEST(PointerRouting, SpaceClicksTheShownButtonsWithThatShortcut) {
+    test::TestWorld w;
+    w.loadSceneText(buttons(true));
+    w.object("Top")->getComponent<Button>()->shortcut = "space";
+    heard().clear();
+    InputEvent space;
+    space.kind = InputEvent::Kind::Key;
+    space.key = InputEvent::Key::Space;
+    w.inject(space);
+    w.step(2);
+    EXPECT_EQ(heard(), std::vector<std::string>{"Top.Clicked"});
+    w.object("Top")->setActive(false);
+    w.inject(space);
+    w.step();
+    EXPECT_EQ(heard().size(), 1u);
+}
+
 TEST(Slider, FollowsThePointerAndTellsListeners) {
     test::TestWorld w;
     w.loadSceneText(R"({"objects": [{"name": "UI", "components": [{"class": "Canvas"}],
