@@ -1,0 +1,393 @@
+#include "level/game_manager.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "level/game_events.h"
+#include "level/save_keys.h"
+#include "level_ui/in_game_ui.h"
+#include "menu/main_menu.h"
+#include "platform/animation.h"
+#include "platform/rendering.h"
+
+namespace rc {
+namespace {
+
+// Extra time and shots by build index. The ranges overlap on purpose: scenes 32, 42 and 52
+// get two bonuses. For a fixed bonus min equals max.
+struct SceneBonus {
+    int firstScene, lastScene;
+    int timeMin, timeMax;
+    int shotMin, shotMax;
+};
+constexpr SceneBonus sceneBonuses[] = {
+    {22, 32, 15, 20, 4, 7},    //
+    {32, 42, 20, 25, 7, 12},   //
+    {42, 52, 10, 15, 7, 10},   //
+    {52, 62, 26, 26, 10, 10},  //
+    {66, 72, 56, 56, 14, 14},  //
+    {73, 74, 36, 36, 4, 4},    //
+    {75, 75, 51, 51, 4, 4},    //
+    {76, 82, 36, 36, 4, 4},
+};
+
+// The coin award of the adventure levels; every other scene pays stars × 100.
+struct CoinAward {
+    int scene;
+    int coins;  ///< coinsFromStars marks the two boss finales that pay stars − 3.
+    bool paid;  ///< added to the saved coin balance
+};
+constexpr int coinsFromStars = -1;
+constexpr CoinAward adventureAwards[] = {
+    {73, 20, true}, {74, 30, true}, {75, 40, true}, {76, 30, true}, {77, coinsFromStars, false},
+    {78, 40, true}, {79, 40, true}, {80, 30, true}, {81, 30, true}, {82, coinsFromStars, false},
+};
+
+constexpr int timerHeldScene = 8;
+
+bool isOneOf(int scene, std::initializer_list<int> scenes) {
+    for (int s : scenes)
+        if (s == scene) return true;
+    return false;
+}
+
+int buildIndex() {
+    return SceneManager::activeSceneBuildIndex();
+}
+
+Animator* animatorOf(const Ref<GameObject>& object) {
+    return object ? object->getComponent<Animator>() : nullptr;
+}
+
+// A level run always starts with fresh copies, whatever the scene itself holds.
+template <class T>
+void replaceWithCopy(const Ref<GameObject>& prefab, const char* what) {
+    for (T* old : findObjectsOfType<T>()) GameObject::destroy(&old->gameObject());
+    if (!prefab) {
+        log::error(std::string("GameManager: no template for the level's ") + what);
+        return;
+    }
+    GameObject::instantiate(prefab.get());
+}
+
+const bool registered = registerClass<GameManager>("GameManager", [](ClassBuilder<GameManager>& c) {
+    c.field("totalshot", &GameManager::totalshot).field("currentShot", &GameManager::currentShot);
+    c.field("totalTime", &GameManager::totalTime).field("currentTime", &GameManager::currentTime);
+    c.field("targetShot", &GameManager::targetShot).field("targetTime", &GameManager::targetTime);
+    c.field("StarsAchieved", &GameManager::StarsAchieved);
+    c.field("CoinsRecieved", &GameManager::CoinsRecieved);
+    c.field("Diamonds_Collected", &GameManager::Diamonds_Collected);
+    c.field("oncer", &GameManager::oncer).field("StickManCount", &GameManager::StickManCount);
+    c.field("timer", &GameManager::timer).field("alarm", &GameManager::alarm);
+    c.field("stopTimer", &GameManager::stopTimer).field("ShootLaser", &GameManager::ShootLaser);
+    c.field("HasPower", &GameManager::HasPower).field("isBombLevel", &GameManager::isBombLevel);
+    c.field("isRescueLevel", &GameManager::isRescueLevel);
+    c.field("SetCustomBG", &GameManager::SetCustomBG).field("Bgno", &GameManager::Bgno);
+    c.field("CursorPos", &GameManager::CursorPos);
+    c.field("levelData", &GameManager::levelData);
+    c.field("inGameUITemplate", &GameManager::inGameUITemplate);
+    c.field("soundControllerTemplate", &GameManager::soundControllerTemplate);
+    c.field("Backgrounds", &GameManager::Backgrounds);
+    c.field("Characters_parent_gamobject", &GameManager::Characters_parent_gamobject);
+    c.field("Level43Slab", &GameManager::Level43Slab);
+    c.field("LeftRightBtn", &GameManager::LeftRightBtn);
+    c.field("Player", &GameManager::Player).field("PlayerHead", &GameManager::PlayerHead);
+    c.field("player_pos", &GameManager::player_pos).field("Princess", &GameManager::Princess);
+    c.field("soundcontrol", &GameManager::soundcontrol);
+    c.field("clockaudio", &GameManager::clockaudio).field("alarmaudio", &GameManager::alarmaudio);
+    c.field("Cage", &GameManager::Cage).field("TreasurBg2", &GameManager::TreasurBg2);
+    c.field("Base", &GameManager::Base).field("BossHit", &GameManager::BossHit);
+    c.field("BossHit2", &GameManager::BossHit2).field("BossHit3", &GameManager::BossHit3);
+    c.field("BossHit4", &GameManager::BossHit4).field("BossHit5", &GameManager::BossHit5);
+    c.field("BossHit6", &GameManager::BossHit6).field("BossHit7", &GameManager::BossHit7);
+    c.field("Hilighter", &GameManager::Hilighter).field("Haand", &GameManager::Haand);
+    c.field("hand1", &GameManager::hand1);
+    c.field("shootareadefault", &GameManager::shootareadefault);
+    c.field("shootarea1", &GameManager::shootarea1);
+    c.field("EnemyMsg", &GameManager::EnemyMsg).field("HeadShotMsg", &GameManager::HeadShotMsg);
+    c.field("MsgCollider", &GameManager::MsgCollider);
+    c.field("headshotCollider", &GameManager::headshotCollider);
+    c.field("LeftRihgtBtnObj", &GameManager::LeftRihgtBtnObj);
+    c.field("PlayerStickMan", &GameManager::PlayerStickMan);
+    c.field("ArrowsBtn", &GameManager::ArrowsBtn).field("SmokeSteps", &GameManager::SmokeSteps);
+    c.field("WaterySound", &GameManager::WaterySound);
+    c.field("princeobjdie", &GameManager::princeobjdie);
+    c.field("princeobjlive", &GameManager::princeobjlive);
+    c.field("HelpPrincesImg", &GameManager::HelpPrincesImg);
+    c.field("OtherSounds", &GameManager::OtherSounds);
+    c.field("d_Time", &GameManager::d_Time);
+    c.operation("SetStars", &GameManager::SetStars);
+    c.operation("PlayerAlive", &GameManager::PlayerAlive);
+    c.operation("SniperShot", &GameManager::SniperShot);
+    c.operation("Blood", &GameManager::Blood);
+    c.operation("PlayerDead", &GameManager::PlayerDead);
+    c.operation("animatorstate_to_revive", &GameManager::animatorstate_to_revive);
+    c.operation("InitializeTimeFocusOut", &GameManager::InitializeTimeFocusOut);
+    c.operation("ReturnedFocused", &GameManager::ReturnedFocused);
+    c.operation("InitializeTimeFocusIn", &GameManager::InitializeTimeFocusIn);
+    c.statics([] {
+        GameManager::instance.reset();
+        GameEvents::clear();
+    });
+    c.inspectable();
+});
+
+}  // namespace
+
+Ref<GameManager> GameManager::instance;
+
+void GameManager::awake() {
+    instance = this;
+    replaceWithCopy<InGameUI>(inGameUITemplate, "interface");
+    replaceWithCopy<SoundController>(soundControllerTemplate, "sound holder");
+    transform().setPosition({0, 0, 0});
+    readBudgets();
+    if (isOneOf(buildIndex(), {43, 44, 58})) {
+        const auto& slider = InGameUI::instance->MoveSlider;
+        slider->setActive(true);
+        if (slider->transform().childCount() > 0)
+            slider->transform().getChild(0)->gameObject().setActive(true);
+    }
+    addSceneBonus();
+}
+
+void GameManager::readBudgets() {
+    const LevelBullets* row = levelData ? levelData->row(buildIndex()) : nullptr;
+    if (!row) {
+        log::error("GameManager: the level table has no row for build index " +
+                   std::to_string(buildIndex()) + "; the default budgets apply");
+        return;
+    }
+    totalshot = row->BulletesForLevel;
+    totalTime = row->TotalTimeForLevel;
+    targetShot = row->TargetBulletesForLevel;
+    targetTime = row->TargetTimeForLevel;
+    StarsAchieved = 0;
+}
+
+void GameManager::addSceneBonus() {
+    const int scene = buildIndex();
+    for (const SceneBonus& bonus : sceneBonuses) {
+        if (scene < bonus.firstScene || scene > bonus.lastScene) continue;
+        totalTime += static_cast<float>(Random::range(bonus.timeMin, bonus.timeMax));
+        totalshot += Random::range(bonus.shotMin, bonus.shotMax);
+    }
+}
+
+void GameManager::start() {
+    if (SaveStore::getInt(keys::Claimed) == 1) d_Time = SaveStore::getFloat(keys::Ctime);
+    stopTimer = buildIndex() == timerHeldScene;
+    soundcontrol = findObjectOfType<SoundController>();
+    currentShot = totalshot;
+    timer = false;
+    alarm = false;
+    currentTime = static_cast<int>(std::trunc(totalTime));
+    StickManCount = static_cast<int>(GameObject::findGameObjectsWithTag("Skeleton").size());
+    placeBackground();
+    placeCharacter();
+}
+
+void GameManager::placeBackground() {
+    if (Backgrounds.empty()) {
+        log::error("GameManager: the level has no background template");
+        return;
+    }
+    const int last = static_cast<int>(Backgrounds.size()) - 1;
+    const int chosen = SetCustomBG ? Bgno : Random::range(0, last);
+    if (chosen < 0 || chosen > last || !Backgrounds[static_cast<std::size_t>(chosen)]) {
+        log::error("GameManager: background " + std::to_string(chosen) + " does not exist");
+        return;
+    }
+    GameObject* background =
+        GameObject::instantiate(Backgrounds[static_cast<std::size_t>(chosen)].get(),
+                                transform().position() + Vector3(0, 0, 10), Quaternion(1, 0, 0, 0));
+    if (transform().childCount() > 1) background->transform().setParent(transform().getChild(1));
+    const Camera* camera = Camera::main();
+    const float s = camera ? camera->orthographicSize / 3 : 1;
+    Vector3 scale{s, s, s};
+    if (SetCustomBG) scale = Bgno == 1 ? Vector3(s + 1.5f) : Vector3(s - 3, s - 5, s);
+    background->transform().setLocalScale(scale);
+}
+
+void GameManager::placeCharacter() {
+    const int scene = buildIndex();
+    if (isOneOf(scene, {76, 77, 78, 79}) && Characters_parent_gamobject && Level43Slab)
+        Characters_parent_gamobject->transform().setParent(&Level43Slab->transform());
+    if (scene < 73 || scene > 82)
+        Characters_parent_gamobject = GameObject::instantiate(
+            InGameUI::instance->characters_new.get(), Vector3(0), Quaternion(1, 0, 0, 0));
+    Transform& characters = Characters_parent_gamobject->transform();
+    const int chosen = MainMenu::current_character;
+    Transform* character =
+        chosen >= 0 && chosen < characters.childCount() ? characters.getChild(chosen) : nullptr;
+    if (character) character->gameObject().setActive(true);
+
+    Princess = GameObject::find("Princess");
+    GameObject* cannon = GameObject::findWithTag("FixedCannon");
+    if (!cannon || cannon->transform().childCount() < 2) {
+        log::error(
+            "GameManager: the level needs an object tagged \"FixedCannon\" with a head and "
+            "a body");
+        return;
+    }
+    Player = &cannon->transform().getChild(1)->gameObject();
+    PlayerHead = &cannon->transform().getChild(0)->gameObject();
+    player_pos = GameObject::findWithTag("Player_pos");
+    if (character && player_pos) {
+        character->setPosition(player_pos->transform().position());
+        character->setRotation(player_pos->transform().rotation());
+    }
+    if (LeftRightBtn && chosen >= 0 && chosen < LeftRightBtn->transform().childCount())
+        LeftRightBtn->transform().getChild(chosen)->gameObject().setActive(true);
+}
+
+void GameManager::update() {
+    if (SaveStore::getInt(keys::Claimed) == 1) d_Time -= Time::deltaTime();
+    countDown();
+    if (currentTime > 10) return;
+    if (!timer) warn();
+    if (currentTime > 0 || alarm) return;
+    timeOut();
+}
+
+void GameManager::countDown() {
+    if (totalTime <= 0 || stopTimer) return;
+    totalTime -= Time::deltaTime();
+    currentTime = static_cast<int>(std::trunc(totalTime));
+}
+
+void GameManager::warn() {
+    InGameUI& ui = *InGameUI::instance;
+    if (Animator* clock = animatorOf(ui.Clock)) clock->setTrigger("time");
+    ui.StartTextAnimation();
+    GameObject* ticking = GameObject::create("Clock Tick");
+    auto* source = ticking->addComponent<AudioSource>();
+    source->clip = ui.Clocktick;
+    source->loop = true;
+    source->group = ui.soundmixer;
+    source->volume = 0.5f;
+    source->pitch = 0.7f;
+    source->play();
+    GameObject::destroy(ticking, 10);
+    clockaudio = source;
+    timer = true;
+}
+
+void GameManager::timeOut() {
+    InGameUI& ui = *InGameUI::instance;
+    if (ui.Clock) ui.Clock->setActive(false);
+    if (ui.Alarm) ui.Alarm->setActive(true);
+    GameEvents::raiseGameOver();
+    ui.shoot_collider_obj = GameObject::find("Shoot");
+    if (ui.shoot_collider_obj) ui.shoot_collider_obj->setActive(false);
+    invoke("SniperShot", 0.25f);
+    invoke("Blood", 0.275f);
+    invoke("PlayerDead", 0.3f);
+    alarm = true;
+}
+
+void GameManager::SniperShot() {
+    if (soundcontrol) SoundController::play(soundcontrol->SniperShot);
+}
+
+void GameManager::Blood() {
+    GameObject::instantiate(InGameUI::instance->BloodEffect.get(),
+                            PlayerHead->transform().position(), PlayerHead->transform().rotation());
+}
+
+void GameManager::PlayerDead() {
+    player_pos->transform().setPosition(Player->transform().position());
+    player_pos->transform().setRotation(Player->transform().rotation());
+    if (Animator* body = animatorOf(Player)) {
+        body->setEnabled(true);
+        body->setTrigger("die");
+    }
+}
+
+void GameManager::PlayerAlive() {
+    Player->transform().setPosition(player_pos->transform().position());
+    Player->transform().setRotation(player_pos->transform().rotation());
+    if (Animator* body = animatorOf(Player)) body->setTrigger("revive");
+    invoke("animatorstate_to_revive", 0.5f);
+}
+
+void GameManager::animatorstate_to_revive() {
+    if (Animator* body = animatorOf(Player)) body->setEnabled(false);
+}
+
+void GameManager::SetStars() {
+    int stars = 1;
+    int diamonds = 1;
+    if (currentShot >= targetShot) {
+        stars = 2;
+        diamonds = 2;
+    }
+    if (targetTime <= static_cast<float>(currentTime)) {
+        stars += 1;
+        diamonds = stars;
+    }
+    StarsAchieved = stars;
+    Diamonds_Collected = diamonds;
+    const std::string bestKey = keys::sceneStars(SceneManager::activeSceneName());
+    if (SaveStore::getInt(bestKey) < stars) SaveStore::setInt(bestKey, stars);
+    if (!oncer) awardCoins();
+    if (MainMenu::Instance)
+        for (const auto& text : MainMenu::Instance->TotalCoinsText)
+            if (text) text->text = std::to_string(SaveStore::getInt(keys::TotalCoins));
+}
+
+void GameManager::awardCoins() {
+    oncer = true;
+    const int scene = buildIndex();
+    CoinsRecieved = StarsAchieved * 100;
+    bool paid = true;
+    for (const CoinAward& award : adventureAwards) {
+        if (award.scene != scene) continue;
+        paid = award.paid;
+        CoinsRecieved = award.coins == coinsFromStars ? StarsAchieved - 3 : award.coins;
+        Diamonds_Collected = award.coins == coinsFromStars ? 3 : 0;
+    }
+    if (!paid) return;
+    SaveStore::setInt(keys::TotalCoins, SaveStore::getInt(keys::TotalCoins) + CoinsRecieved);
+    InGameUI::instance->TotalRecievedCoins = CoinsRecieved;
+}
+
+void GameManager::onApplicationFocus(bool focused) {
+    if (!focused) {
+        InitializeTimeFocusOut();
+        return;
+    }
+    Time::setTimeScale(1);
+    invoke("ReturnedFocused", 0.5f);
+}
+
+void GameManager::InitializeTimeFocusOut() {
+    startTimeDailyReward = WallClock::now();
+    SaveStore::setString(keys::TimeAtLeave, std::to_string(startTimeDailyReward.toBinary()));
+    SaveStore::setFloat(keys::Ctime, d_Time);
+}
+
+void GameManager::ReturnedFocused() {
+    InitializeTimeFocusIn();
+}
+
+void GameManager::InitializeTimeFocusIn() {
+    endTimeDailyReward = WallClock::now();
+    const std::string saved = SaveStore::getString(keys::TimeAtLeave);
+    DateTime left = endTimeDailyReward;
+    std::int64_t binary = 0;
+    const auto [end, error] = std::from_chars(saved.data(), saved.data() + saved.size(), binary);
+    // An absent or unreadable moment counts as "just now": no cool-down time passes.
+    if (error == std::errc() && end == saved.data() + saved.size() && !saved.empty())
+        left = DateTime::fromBinary(binary);
+    const double elapsed = endTimeDailyReward.secondsSince(left);
+    if (elapsed >= myRewardTime) {
+        SaveStore::setInt(keys::Claimed, 0);
+        d_Time = 0;
+        return;
+    }
+    d_Time = SaveStore::getFloat(keys::Ctime) - static_cast<float>(elapsed);
+}
+
+}  // namespace rc
