@@ -1,0 +1,12 @@
+#include "objects/open_spikes.h"
+
+namespace rc {
+namespace {
+
+const bool registered = registerClass<OpenSpikes>("OpenSpikes", [](ClassBuilder<OpenSpikes>& c) {
+    c.field("OpenSpike", &OpenSpikes::OpenSpike);
+});
+
+}  // namespace
+
+}  // namespace rc

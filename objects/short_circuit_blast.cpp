@@ -1,0 +1,17 @@
+#include "objects/short_circuit_blast.h"
+
+namespace rc {
+namespace {
+
+const bool registered =
+    registerClass<ShortCircuitBlast>("ShortCircuitBlast", [](ClassBuilder<ShortCircuitBlast>& c) {
+        c.operation("CutCircuitShort", &ShortCircuitBlast::CutCircuitShort);
+    });
+
+}  // namespace
+
+void ShortCircuitBlast::CutCircuitShort() {
+    // What the trap does comes with the explosives themselves.
+}
+
+}  // namespace rc

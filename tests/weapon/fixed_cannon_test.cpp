@@ -1,0 +1,146 @@
+#include "weapon/fixed_cannon.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/animation.h"
+#include "tests/weapon/weapon_level.h"
+
+namespace rc::test {
+namespace {
+
+constexpr Vector2 ahead{10, 0};
+
+int activeProjectiles(const WeaponRun& run) {
+    int active = 0;
+    for (const auto& laser : run.pool("LaserPool").AllObjects)
+        if (laser && laser->activeSelf()) ++active;
+    return active;
+}
+
+TEST(FixedCannon, LaunchesFromTheMuzzleAlongItsRightAxisAndTakesOneShot) {
+    WeaponRun run;
+    run.fire(ahead);
+    EXPECT_EQ(run.gm().currentShot, 4);
+    GameObject& laser = run.projectile();
+    EXPECT_EQ(laser.name(), "Laser");
+    const Vector3 muzzle = run.world.object("Muzzle")->transform().position();
+    EXPECT_NEAR(laser.transform().position().x, muzzle.x, 1e-4f);
+    EXPECT_NEAR(laser.transform().position().y, muzzle.y, 1e-4f);
+    const Vector2 velocity = laser.getComponent<Rigidbody2D>()->velocity();
+    EXPECT_NEAR(velocity.x, 25, 1e-3f) << "an impulse of 50 on a mass of 2";
+    EXPECT_NEAR(velocity.y, 0, 1e-3f);
+
+    run.world.step();
+    EXPECT_FALSE(run.world.object("Fire Line")->activeSelf()) << "the aim line hides at a shot";
+    run.world.stepSeconds(1);
+    EXPECT_TRUE(run.world.object("Fire Line")->activeSelf());
+}
+
+TEST(FixedCannon, TheSpreadSetsHowManyOfTheThreeProjectilesFly) {
+    struct Case {
+        int spread;
+        int active;
+        int flying;
+    };
+    // An unknown spread takes the shot and launches nothing; the three stay as handed out.
+    for (const Case c : {Case{0, 1, 1}, Case{1, 2, 2}, Case{2, 3, 3}, Case{3, 3, 0}}) {
+        WeaponRun run;
+        run.fire(ahead, c.spread);
+        EXPECT_EQ(run.gm().currentShot, 4) << c.spread;
+        EXPECT_EQ(activeProjectiles(run), c.active) << c.spread;
+        EXPECT_EQ(BulletScript::flightsInProgress, c.flying) << c.spread;
+    }
+}
+
+TEST(FixedCannon, ARequestWaitsForTheIntervalSinceTheLastShot) {
+    WeaponRun run;
+    run.fire(ahead);
+    EXPECT_GT(Time::timeSinceLevelLoad(), 0.1) << "the first shot waits for the interval too";
+    run.gm().ShootLaser = true;
+    run.world.step(5);
+    EXPECT_TRUE(run.gm().ShootLaser);
+    EXPECT_EQ(run.gm().currentShot, 4);
+    run.world.step(3);
+    EXPECT_FALSE(run.gm().ShootLaser);
+    EXPECT_EQ(run.gm().currentShot, 3);
+}
+
+TEST(FixedCannon, ARequestWithNoShotLeftWaitsAndIsFiredOnceShotsAreAdded) {
+    for (const int left : {0, -1}) {
+        WeaponRun run({.shots = left});
+        run.gm().ShootLaser = true;
+        run.world.stepSeconds(0.5);
+        EXPECT_TRUE(run.gm().ShootLaser) << left;
+        EXPECT_EQ(run.gm().currentShot, left);
+        EXPECT_EQ(run.pool("LaserPool").currentObjectGenerattionCount, 0) << left;
+
+        run.gm().currentShot = 2;
+        run.world.step();
+        EXPECT_FALSE(run.gm().ShootLaser) << left;
+        EXPECT_EQ(run.gm().currentShot, 1) << left;
+    }
+}
+
+TEST(FixedCannon, TheAimLineEndsAtTheFirstColliderOrElseAtItsFarPoint) {
+    const std::string wall = block("Wall", "Untagged", 5);
+    for (const bool walled : {true, false}) {
+        WeaponRun run({.objects = walled ? wall : ""});
+        run.gm().CursorPos = {10, 0, 0};
+        run.world.step(2);
+        const LineRenderer& line = *run.world.object("Fire Line")->getComponent<LineRenderer>();
+        const Vector3 start = run.world.object("Aim Start")->transform().position();
+        EXPECT_EQ(line.getPosition(0), start);
+        const Vector3 end =
+            walled ? Vector3(4.5f, 0, 0) : run.world.object("Aim End")->transform().position();
+        EXPECT_NEAR(line.getPosition(1).x, end.x, 1e-3f) << walled;
+        EXPECT_NEAR(line.getPosition(1).y, end.y, 1e-3f) << walled;
+    }
+}
+
+TEST(FixedCannon, ShowsTheSelectedGunWithItsSoundAndTheChosenTextures) {
+    WeaponRun run({.saved = {{std::string(keys::SelectedGun), 3},
+                             {keys::gpGun(1), 2},
+                             {keys::gpGun(2), 4},
+                             {keys::gpGun(3), 0},
+                             {keys::gpGun(5), 3}}});
+    for (const char* other : {"Gun1", "Gun3", "Gun5", "Gun6"})
+        EXPECT_FALSE(run.world.object(other)->activeSelf()) << other;
+    EXPECT_TRUE(run.world.object("Gun4")->activeSelf()) << "gun index 3 is child 5";
+    EXPECT_EQ(run.gun().SoundControl->ShootSound->clip, run.gun().SoundControl->GunSounds[3]);
+
+    const auto material = [&](const char* model) {
+        return run.world.object(model)->getComponent<MeshRenderer>()->material.path;
+    };
+    EXPECT_EQ(material("Gun1"), "art/materials/gun_camo.json");
+    EXPECT_EQ(material("Gun2"), "") << "4 is no texture";
+    EXPECT_EQ(material("Gun3"), "") << "0 keeps the model's own";
+    EXPECT_EQ(material("Gun5"), "art/materials/gun_gold.json");
+    EXPECT_EQ(material("Stock"), "art/materials/gun_gold.json") << "gun 5 has two models";
+}
+
+// The body's intro animation is over after 2 s; what falls from 25 m arrives later.
+TEST(FixedCannon, DiesWhenAProjectileOrAnEnemyBodyFallsOnIt) {
+    struct Case {
+        const char* name;
+        bool dies;
+    };
+    for (const Case c : {Case{"hey", true}, Case{"Stickman Arm", true}, Case{"Crate", false}}) {
+        WeaponRun run({.objects = R"({"name": ")" + std::string(c.name) +
+                                  R"(", "position": [-8, 25], "components": [
+            {"class": "Rigidbody2D"},
+            {"class": "CircleCollider2D", "fields": {"radius": 0.3}}]})"});
+        run.world.stepSeconds(2);
+        EXPECT_FALSE(run.world.object("Body")->getComponent<Animator>()->enabled());
+        run.world.stepSeconds(1);
+        EXPECT_EQ(run.count("over"), c.dies ? 1 : 0) << c.name;
+        if (!c.dies) continue;
+        EXPECT_TRUE(run.world.object("Body")->getComponent<Animator>()->enabled());
+        EXPECT_TRUE(InGameUI::instance->fail_ad_bool);
+        EXPECT_TRUE(InGameUI::instance->failed);
+        EXPECT_EQ(InGameUI::failcount, 0);
+        EXPECT_TRUE(run.gun().isInvoking("GameFailActive"));
+    }
+}
+
+}  // namespace
+}  // namespace rc::test

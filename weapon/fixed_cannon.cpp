@@ -1,0 +1,229 @@
+#include "weapon/fixed_cannon.h"
+
+#include <algorithm>
+#include <array>
+
+#include "level/game_events.h"
+#include "level/save_keys.h"
+#include "level_ui/in_game_ui.h"
+#include "menu/main_menu.h"
+#include "platform/device.h"
+#include "weapon/bullet_script.h"
+
+namespace rc {
+namespace {
+
+// Names of what kills the player on touching the gun: projectiles as the pools name them,
+// enemy bodies, and projectiles that came out of a portal.
+constexpr std::string_view deadlyNames[] = {"Laser", "Stickman", "hey"};
+
+constexpr float lineHiddenFor = 1;
+constexpr float introLength = 2;
+constexpr float failPanelDelay = 1.5f;
+// Gun g sits at child g + 2 of GunsParentObject.
+constexpr int firstGunChild = 2;
+
+// The gun models that take each gun's texture: gun 5 has two.
+struct GunModels {
+    std::vector<AssetRef> FixedCannon::*materials;
+    std::size_t first, count;
+};
+constexpr std::array<GunModels, 6> gunModels{{
+    {&FixedCannon::Mats1, 0, 1},
+    {&FixedCannon::Mats2, 1, 1},
+    {&FixedCannon::Mats3, 2, 1},
+    {&FixedCannon::Mats4, 3, 1},
+    {&FixedCannon::Mats5, 4, 2},
+    {&FixedCannon::Mats6, 6, 1},
+}};
+
+const bool registered = registerClass<FixedCannon>("FixedCannon", [](ClassBuilder<FixedCannon>& c) {
+    c.field("CannonDir", &FixedCannon::CannonDir).field("Cursor", &FixedCannon::Cursor);
+    c.field("FirePos", &FixedCannon::FirePos).field("FirePos1", &FixedCannon::FirePos1);
+    c.field("FirePos2", &FixedCannon::FirePos2).field("LaserPool", &FixedCannon::LaserPool);
+    c.field("timeBetweenBirdSpawn", &FixedCannon::timeBetweenBirdSpawn);
+    c.field("Poolname", &FixedCannon::Poolname).field("gameManager", &FixedCannon::gameManager);
+    c.field("pos", &FixedCannon::pos).field("linerend", &FixedCannon::linerend);
+    c.field("HandDirections", &FixedCannon::HandDirections);
+    c.field("FireLine", &FixedCannon::FireLine).field("SoundControl", &FixedCannon::SoundControl);
+    c.field("Gun3d", &FixedCannon::Gun3d).field("GunsParentObject", &FixedCannon::GunsParentObject);
+    c.field("GPGunss", &FixedCannon::GPGunss);
+    c.field("Mats1", &FixedCannon::Mats1).field("Mats2", &FixedCannon::Mats2);
+    c.field("Mats3", &FixedCannon::Mats3).field("Mats4", &FixedCannon::Mats4);
+    c.field("Mats5", &FixedCannon::Mats5).field("Mats6", &FixedCannon::Mats6);
+    c.field("PowerParticles", &FixedCannon::PowerParticles);
+    c.field("currentFireTime", &FixedCannon::currentFireTime);
+    c.operation("assing_firepos", &FixedCannon::assing_firepos);
+    c.operation("LineActive", &FixedCannon::LineActive);
+    c.operation("LineDeactive", &FixedCannon::LineDeactive);
+    c.operation("OffAnim", &FixedCannon::OffAnim);
+    c.operation("GameFailActive", &FixedCannon::GameFailActive);
+    c.statics([] {
+        FixedCannon::instance.reset();
+        FixedCannon::isCharacheterSelect = false;
+    });
+    c.inspectable();
+});
+
+Vector3 flat(Vector2 v) {
+    return {v.x, v.y, 0};
+}
+
+Vector2 planar(const Vector3& v) {
+    return {v.x, v.y};
+}
+
+}  // namespace
+
+Ref<FixedCannon> FixedCannon::instance;
+bool FixedCannon::isCharacheterSelect = false;
+
+void FixedCannon::onEnable() {
+    instance = this;
+}
+
+void FixedCannon::start() {
+    isCharacheterSelect = true;
+    invoke("OffAnim", introLength);
+    SoundControl = findObjectOfType<SoundController>();
+    gameManager = findObjectOfType<GameManager>();
+    LaserPool = PoolManager::findContaining(Poolname);
+
+    const int gun = SaveStore::getInt(keys::SelectedGun);
+    if (Transform* model = GunsParentObject->transform().getChild(gun + firstGunChild))
+        model->gameObject().setActive(true);
+    const auto& clips = SoundControl->GunSounds;
+    if (gun >= 0 && gun < static_cast<int>(clips.size()) && SoundControl->ShootSound)
+        SoundControl->ShootSound->clip = clips[static_cast<std::size_t>(gun)];
+}
+
+void FixedCannon::update() {
+    Cursor->transform().setPosition(gameManager->CursorPos);
+    const Vector2 direction = aimDirection();
+    CannonDir->transform().setRight(flat(-direction));
+    if (readyToFire()) fire();
+    Transform& cursor = Cursor->transform();
+    if (HandDirections && cursor.childCount() > 0)
+        HandDirections->transform().lookAt(cursor.getChild(0)->position());
+    if (Gun3d) Gun3d->transform().lookAt(cursor.position());
+    drawAimLine(direction);
+    paintGuns();
+}
+
+void FixedCannon::lateUpdate() {
+    if (!isCharacheterSelect || !linerend || pos.empty() || !pos[0]) return;
+    if (linerend->positionCount() < 2) linerend->setPositionCount(2);
+    linerend->setPosition(0, pos[0]->transform().position());
+}
+
+Vector2 FixedCannon::aimDirection() const {
+    return planar(Cursor->transform().position() - CannonDir->transform().position());
+}
+
+bool FixedCannon::readyToFire() const {
+    // A request made with no shot left stays pending until a second chance adds shots.
+    const double sinceLastShot = Time::timeSinceLevelLoad() - currentFireTime;
+    return sinceLastShot > timeBetweenBirdSpawn && gameManager->ShootLaser &&
+           gameManager->currentShot > 0;
+}
+
+void FixedCannon::fire() {
+    invoke("LineDeactive", 0);
+    invoke("LineActive", lineHiddenFor);
+    SoundController::play(SoundControl->ShootSound);
+    gameManager->ShootLaser = false;
+    gameManager->currentShot -= 1;
+
+    const std::array<GameObject*, 3> projectiles{
+        LaserPool->GetPoolObject(), LaserPool->GetPoolObject2(), LaserPool->GetPoolObject3()};
+    const std::array<GameObject*, 3> muzzles{FirePos.get(), FirePos1.get(), FirePos2.get()};
+    // The spread is how many projectiles fly, less one; an unknown spread fires none and
+    // leaves the three as the pool handed them out.
+    const int spread = SaveStore::getInt(keys::flare(MainMenu::tempGunNumber));
+    if (spread >= 0 && spread <= 2) {
+        const auto flying = static_cast<std::size_t>(spread) + 1;
+        for (std::size_t i = 0; i < flying; ++i)
+            if (projectiles[i] && muzzles[i])
+                BulletScript::launch(*projectiles[i], muzzles[i]->transform());
+        // Spares go back to the pool unflown, after the shot's projectiles are on their way.
+        for (std::size_t i = flying; i < projectiles.size(); ++i)
+            if (projectiles[i]) projectiles[i]->setActive(false);
+    }
+    currentFireTime = static_cast<float>(Time::timeSinceLevelLoad());
+}
+
+void FixedCannon::drawAimLine(Vector2 direction) {
+    if (!linerend) return;
+    if (linerend->positionCount() < 2) linerend->setPositionCount(2);
+    const Vector2 start = planar(linerend->getPosition(0));
+    if (const auto hit = Physics2D::raycast(start, direction)) {
+        linerend->setPosition(1, flat(hit->point));
+        return;
+    }
+    if (pos.size() > 1 && pos[1]) linerend->setPosition(1, pos[1]->transform().position());
+}
+
+void FixedCannon::paintGuns() {
+    for (std::size_t gun = 0; gun < gunModels.size(); ++gun) {
+        const int choice = SaveStore::getInt(keys::gpGun(static_cast<int>(gun) + 1));
+        const auto& materials = this->*gunModels[gun].materials;
+        if (choice < 1 || choice > 3 || choice > static_cast<int>(materials.size())) continue;
+        const AssetRef& material = materials[static_cast<std::size_t>(choice - 1)];
+        for (std::size_t i = gunModels[gun].first;
+             i < gunModels[gun].first + gunModels[gun].count && i < GPGunss.size(); ++i) {
+            if (!GPGunss[i]) continue;
+            if (auto* model = GPGunss[i]->getComponent<MeshRenderer>()) model->material = material;
+        }
+    }
+}
+
+void FixedCannon::onCollisionEnter2D(const Collision2D& collision) {
+    const std::string& other = collision.collider->gameObject().name();
+    const bool deadly =
+        std::any_of(std::begin(deadlyNames), std::end(deadlyNames),
+                    [&](std::string_view n) { return other.find(n) != std::string::npos; });
+    if (!deadly) return;
+    if (Animator* body = bodyAnimator()) {
+        body->setEnabled(true);
+        body->setTrigger("die");
+    }
+    GameEvents::raiseGameOver();
+    InGameUI& ui = *InGameUI::instance;
+    ui.fail_ad_bool = true;
+    ui.failed = true;
+    InGameUI::failcount = 0;
+    invoke("GameFailActive", failPanelDelay);
+}
+
+void FixedCannon::assing_firepos() {
+    const GameObject* point = GameObject::findWithTag("GunFire_Point");
+    if (!point) return;
+    for (const auto& p : pos) {
+        if (!p) continue;
+        p->transform().setPosition(point->transform().position());
+        p->transform().setRotation(point->transform().rotation());
+    }
+}
+
+void FixedCannon::LineActive() {
+    if (FireLine) FireLine->setActive(true);
+}
+
+void FixedCannon::LineDeactive() {
+    if (FireLine) FireLine->setActive(false);
+}
+
+void FixedCannon::OffAnim() {
+    if (Animator* body = bodyAnimator()) body->setEnabled(false);
+}
+
+void FixedCannon::GameFailActive() {
+    InGameUI::instance->FailActive();
+}
+
+Animator* FixedCannon::bodyAnimator() const {
+    const Transform* body = transform().getChild(1);
+    return body ? body->gameObject().getComponent<Animator>() : nullptr;
+}
+
+}  // namespace rc

@@ -1,0 +1,101 @@
+#include "weapon/pool_manager.h"
+
+#include "level/save_keys.h"
+#include "level_ui/in_game_ui.h"
+#include "platform/device.h"
+
+namespace rc {
+namespace {
+
+constexpr std::string_view projectilePoolName = "LaserPool";
+// Gives the level controller time to put in place the interface that holds the guns'
+// projectiles.
+constexpr float setLaserDelay = 0.15f;
+
+const bool registered = registerClass<PoolManager>("PoolManager", [](ClassBuilder<PoolManager>& c) {
+    c.field("NoOfObjectsToBeCreated", &PoolManager::NoOfObjectsToBeCreated);
+    c.field("AllObjects", &PoolManager::AllObjects).field("Templates", &PoolManager::Templates);
+    c.field("SlectedIndex", &PoolManager::SlectedIndex);
+    c.field("currentObjectGenerattionCount", &PoolManager::currentObjectGenerattionCount);
+    c.field("NameToAppend", &PoolManager::NameToAppend);
+    c.field("selected1", &PoolManager::selected1).field("selected2", &PoolManager::selected2);
+    c.field("selected3", &PoolManager::selected3);
+    c.operation("SetLaser", &PoolManager::SetLaser);
+    c.statics([] { PoolManager::instance.reset(); });
+    c.inspectable();
+});
+
+}  // namespace
+
+Ref<PoolManager> PoolManager::instance;
+
+void PoolManager::awake() {
+    instance = this;
+    invoke("SetLaser", setLaserDelay);
+}
+
+GameObject* PoolManager::GetPoolObject() {
+    return handOut(0, selected1);
+}
+
+GameObject* PoolManager::GetPoolObject2() {
+    return handOut(1, selected2);
+}
+
+GameObject* PoolManager::GetPoolObject3() {
+    return handOut(2, selected3);
+}
+
+void PoolManager::SetLaser() {
+    if (name() != projectilePoolName) return;
+    const auto& lasers = InGameUI::instance->Lasers;
+    const int gun = SaveStore::getInt(keys::SelectedGun);
+    if (gun < 0 || gun >= static_cast<int>(lasers.size())) {
+        log::error("PoolManager: the interface has no projectile for gun " + std::to_string(gun));
+        return;
+    }
+    Templates.assign(3, lasers[static_cast<std::size_t>(gun)]);
+}
+
+PoolManager* PoolManager::findContaining(std::string_view text) {
+    PoolManager* found = nullptr;
+    for (PoolManager* pool : findObjectsOfType<PoolManager>())
+        if (pool->name().find(text) != std::string::npos) found = pool;
+    return found;
+}
+
+GameObject* PoolManager::handOut(std::size_t templateIndex, Ref<GameObject>& selected) {
+    GameObject* chosen = currentObjectGenerattionCount < NoOfObjectsToBeCreated - 1
+                             ? createCopy(templateIndex)
+                             : reuseNext();
+    selected = chosen;
+    if (!chosen) return nullptr;
+    chosen->setName(NameToAppend);
+    chosen->setActive(true);
+    return chosen;
+}
+
+GameObject* PoolManager::createCopy(std::size_t templateIndex) {
+    const GameObject* original =
+        templateIndex < Templates.size() ? Templates[templateIndex].get() : nullptr;
+    if (!original) {
+        log::error("PoolManager '" + name() + "': template " + std::to_string(templateIndex) +
+                   " is missing");
+        return nullptr;
+    }
+    GameObject* copy = GameObject::instantiate(original);
+    AllObjects.emplace_back(copy);
+    ++currentObjectGenerattionCount;
+    return copy;
+}
+
+GameObject* PoolManager::reuseNext() {
+    if (AllObjects.empty()) return nullptr;
+    if (SlectedIndex < 0 || SlectedIndex >= static_cast<int>(AllObjects.size())) SlectedIndex = 0;
+    GameObject* chosen = AllObjects[static_cast<std::size_t>(SlectedIndex)].get();
+    SlectedIndex = SlectedIndex + 1 >= static_cast<int>(AllObjects.size()) ? 0 : SlectedIndex + 1;
+    if (!chosen) log::error("PoolManager '" + name() + "': a pooled object was destroyed");
+    return chosen;
+}
+
+}  // namespace rc
