@@ -1,0 +1,105 @@
+#include "level_ui/hud.h"
+
+#include <string>
+#include <vector>
+
+#include "level_ui/in_game_ui.h"
+#include "platform/animation.h"
+#include "platform/input.h"
+#include "platform/physics.h"
+#include "platform/rendering.h"
+#include "weapon/input_controller.h"
+
+namespace rc {
+namespace {
+
+constexpr int firstLevelScene = 3;
+constexpr int autoShootScene = 8;
+constexpr int handScene = 56;
+
+const bool registered = registerClass<HUD>("HUD", [](ClassBuilder<HUD>& c) {
+    c.field("MoveSlider", &HUD::MoveSlider).field("gameManager", &HUD::gameManager);
+    c.field("hand54", &HUD::hand54).field("canSetCursorPosition", &HUD::canSetCursorPosition);
+    c.statics([] { HUD::instance.reset(); });
+    c.inspectable();
+});
+
+int scene() {
+    return SceneManager::activeSceneBuildIndex();
+}
+
+void showChild(const GameObject& parent, int index, bool shown) {
+    if (Transform* child = parent.transform().getChild(index)) child->gameObject().setActive(shown);
+}
+
+// The aiming area is a trigger on the "Ignore Raycast" layer, so that projectiles' rays
+// pass through it; the pick therefore asks for that layer explicitly.
+bool pointerOnAimingArea(Vector2 world) {
+    std::vector<Collider2D*> found;
+    Physics2D::overlapPointAll(world, found, 1 << Physics2D::ignoreRaycastLayer);
+    for (const Collider2D* collider : found)
+        if (collider->name().find("Shoot") != std::string::npos) return true;
+    return false;
+}
+
+// The first level shows its second shoot button and moves its tutorial on once the player
+// has aimed.
+void advanceFirstLevelTutorial(const GameObject& hud) {
+    showChild(hud, 2, true);
+    const InGameUI& ui = *InGameUI::instance;
+    if (ui.shoothelphand)
+        if (auto* hand = ui.shoothelphand->getComponent<Animator>()) hand->setTrigger("move");
+    if (!ui.help) return;
+    Transform* steps = ui.help->transform().getChild(10);
+    if (!steps) return;
+    showChild(steps->gameObject(), 0, false);
+    showChild(steps->gameObject(), 1, true);
+}
+
+}  // namespace
+
+Ref<HUD> HUD::instance;
+
+void HUD::awake() {
+    if (scene() == autoShootScene) canSetCursorPosition = false;
+}
+
+void HUD::onEnable() {
+    gameManager = findObjectOfType<GameManager>();
+    if (!gameManager) gameManager = GameManager::instance;
+    startRoutine(ShowHint());
+}
+
+void HUD::start() {
+    instance = this;
+}
+
+void HUD::update() {
+    InputController::Vertical = MoveSlider->value;
+    if (!Input::getMouseButton(0) || Input::touchCount() > 1) return;
+    aim();
+}
+
+void HUD::aim() {
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    const Vector3 world = camera->screenToWorldPoint(Vector3(Input::mousePosition(), 0));
+    if (!pointerOnAimingArea({world.x, world.y})) return;
+    if (!InGameUI::instance || InGameUI::instance->PanelsEnabled) return;
+    if (canSetCursorPosition) gameManager->CursorPos = world + Vector3(0, 0, 10);
+    if (scene() == firstLevelScene) advanceFirstLevelTutorial(gameObject());
+}
+
+Routine HUD::ShowHint() {
+    co_await WaitForSeconds{2};
+    if (scene() != handScene) co_return;
+    hand54->setActive(true);
+    startRoutine(DisableHint());
+}
+
+Routine HUD::DisableHint() {
+    co_await WaitForSeconds{4};
+    hand54->setActive(false);
+}
+
+}  // namespace rc

@@ -1,0 +1,849 @@
+#include "level_ui/in_game_ui.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <exception>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "level/game_events.h"
+#include "level/save_keys.h"
+#include "level_ui/hud.h"
+#include "menu/main_menu.h"
+#include "platform/analytics.h"
+#include "platform/animation.h"
+#include "platform/device.h"
+#include "platform/input.h"
+#include "platform/physics.h"
+#include "weapon/movable_cannon.h"
+#include "weapon/sho_this.h"
+
+namespace rc {
+namespace {
+
+constexpr int menuScene = 2;
+constexpr std::string_view menuSceneName = "3_MainMenu";
+constexpr int firstLevelScene = 3;
+constexpr int firstHintScene = 6;
+constexpr int autoShootScene = 8;
+constexpr int firstAdventureScene = 73;
+constexpr int lastAdventureScene = 82;
+constexpr int rescueScene = 22;
+constexpr int powerScene = 28;
+constexpr int sliderlessScene = 21;
+constexpr int shownEntries = 10;
+constexpr Color timeWarningRed{1, 0, 0, 1};
+
+using Shield = Ref<GameObject> GameManager::*;
+
+// The boss shields of a player who owns the gun that beats them.
+struct OwnedGunShield {
+    int gun;
+    Shield shield;
+};
+constexpr OwnedGunShield ownedGunShields[] = {
+    {2, &GameManager::BossHit},  {3, &GameManager::BossHit2}, {4, &GameManager::BossHit3},
+    {4, &GameManager::BossHit4}, {5, &GameManager::BossHit5}, {5, &GameManager::BossHit6},
+    {6, &GameManager::BossHit7},
+};
+
+// The boss levels: the shield that drops when the guided gun visit was made, the gun bought
+// and the level before the boss won, and the art of the boss layout that is shown.
+constexpr int none = -1;
+struct BossLevel {
+    int scene;
+    int boss;  ///< the number in "IsStoreBoss…" and "GunTwoHit…"
+    int gun;   ///< the number in "PurchasedDone…"
+    Shield shield;
+    std::array<int, 3> groupShown;
+    std::array<int, 2> portraitShown;
+};
+constexpr BossLevel bossLevels[] = {
+    {12, 2, 2, &GameManager::BossHit, {14, 19, none}, {0, 6}},
+    {22, 3, 3, &GameManager::BossHit2, {15, 19, 20}, {1, 7}},
+    {32, 4, 4, &GameManager::BossHit3, {16, 19, none}, {2, 8}},
+    {42, 5, 4, &GameManager::BossHit4, {16, 19, none}, {2, 9}},
+    {52, 6, 5, &GameManager::BossHit5, {17, 19, none}, {3, 10}},
+    {62, 7, 5, &GameManager::BossHit6, {17, 19, none}, {3, 11}},
+    {72, 8, 6, &GameManager::BossHit7, {18, 19, none}, {4, 12}},
+};
+
+// Shortcuts from a boss level's panel to the shop page of the gun that beats the boss, with
+// the chapter the menu offers to come back to.
+struct StoreShortcut {
+    int gun;
+    std::string_view chapterKey;
+};
+constexpr StoreShortcut storeShortcut1{2, keys::LevelTenPanel};
+constexpr StoreShortcut storeShortcut2{3, keys::LevelTowentyPanel};
+constexpr StoreShortcut storeShortcut3{4, keys::LevelThirtyPanel};
+constexpr StoreShortcut storeShortcut3A{4, keys::LevelFortyPanel};
+constexpr StoreShortcut storeShortcut4{5, keys::LevelFiftyPanel};
+constexpr StoreShortcut storeShortcut4A{5, keys::LevelSixtyPanel};
+constexpr StoreShortcut storeShortcut5{6, keys::LevelSeventyPanel};
+
+int scene() {
+    return SceneManager::activeSceneBuildIndex();
+}
+
+bool isOneOf(int value, std::initializer_list<int> values) {
+    for (int v : values)
+        if (v == value) return true;
+    return false;
+}
+
+bool isAdventureScene(int s) {
+    return s >= firstAdventureScene && s <= lastAdventureScene;
+}
+
+// Scenes 77 and 82 are the adventure finales, which pay diamonds and keep the usual counter.
+bool usesExtraDiamondCounter(int s) {
+    return s >= firstAdventureScene && s <= 81 && s != 77;
+}
+
+const BossLevel* bossLevel(int s) {
+    for (const BossLevel& level : bossLevels)
+        if (level.scene == s) return &level;
+    return nullptr;
+}
+
+GameManager& controller() {
+    return *GameManager::instance;
+}
+
+void showIfSet(const Ref<GameObject>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+void showChild(const GameObject& parent, int index, bool shown) {
+    if (Transform* child = parent.transform().getChild(index)) child->gameObject().setActive(shown);
+}
+
+void showEntries(const std::vector<Ref<GameObject>>& objects, bool shown) {
+    const std::size_t n = std::min<std::size_t>(objects.size(), shownEntries);
+    for (std::size_t i = 0; i < n; ++i) showIfSet(objects[i], shown);
+}
+
+void enableSounds(const Ref<GameObject>& holder, bool enabled) {
+    if (!holder) return;
+    for (AudioSource* source : holder->getComponents<AudioSource>()) source->setEnabled(enabled);
+}
+
+void dropShield(const Ref<GameObject>& shield) {
+    if (!shield) return;
+    for (Collider2D* collider : shield->getComponents<Collider2D>()) collider->setEnabled(false);
+}
+
+bool saved(std::string_view key) {
+    return SaveStore::getInt(key) == 1;
+}
+
+void save(std::string_view key) {
+    SaveStore::setInt(key, 1);
+}
+
+std::string shortest(float value) {
+    std::array<char, 32> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
+    return {buffer.data(), end};
+}
+
+int levelNumber(int s) {
+    return isAdventureScene(s) ? s - 72 : s - 2;
+}
+
+void setSwitchImages(const Ref<Image>& a, const Ref<Image>& b, const std::vector<AssetRef>& onOff,
+                     bool on) {
+    const AssetRef& sprite = onOff.at(on ? 0 : 1);
+    a->sprite = sprite;
+    b->sprite = sprite;
+}
+
+void openLink(std::string_view name) {
+    Application::openURL(Links::url(name));
+}
+
+void openStoreShortcut(const StoreShortcut& shortcut) {
+    // The scene changes only after this handler returns, so the keys are in place for the
+    // menu's set-up.
+    SceneManager::loadScene(menuSceneName);
+    SaveStore::setInt(keys::gunPanel(shortcut.gun), 1);
+    for (int gun = 2; gun <= 6; ++gun)
+        if (gun != shortcut.gun) SaveStore::setInt(keys::gunPanel(gun), 0);
+    save(keys::FromStoreBtn);
+    save(shortcut.chapterKey);
+}
+
+// A fault in the panels must not break whoever raised the event (a projectile, the clock).
+template <class F>
+void answerEvent(const char* event, F&& answer) {
+    try {
+        answer();
+    } catch (const std::exception& e) {
+        log::error(std::string("InGameUI.") + event + ": " + e.what());
+    }
+}
+
+const bool registered = registerClass<InGameUI>("InGameUI", [](ClassBuilder<InGameUI>& c) {
+    c.field("failed", &InGameUI::failed).field("fail_ad_bool", &InGameUI::fail_ad_bool);
+    c.field("PanelsEnabled", &InGameUI::PanelsEnabled);
+    c.field("completed_bool", &InGameUI::completed_bool);
+    c.field("prevTimeScale", &InGameUI::prevTimeScale);
+    c.field("levelVersionCode", &InGameUI::levelVersionCode);
+    c.field("health", &InGameUI::health);
+    c.field("TotalRecievedCoins", &InGameUI::TotalRecievedCoins);
+    c.field("IsLevelCurrent", &InGameUI::IsLevelCurrent);
+    c.field("gameManager", &InGameUI::gameManager).field("soundcontrol", &InGameUI::soundcontrol);
+    c.field("HintBulb", &InGameUI::HintBulb).field("Hint", &InGameUI::Hint);
+    c.field("shoot_collider_obj", &InGameUI::shoot_collider_obj);
+    c.field("StarCamera", &InGameUI::StarCamera).field("TempCamObject", &InGameUI::TempCamObject);
+
+    c.field("HudUI", &InGameUI::HudUI).field("ShootBtn", &InGameUI::ShootBtn);
+    c.field("PauseBtn", &InGameUI::PauseBtn).field("TimeBar", &InGameUI::TimeBar);
+    c.field("MoveSlider", &InGameUI::MoveSlider).field("ButtonHider", &InGameUI::ButtonHider);
+    c.field("HintBulbPerma", &InGameUI::HintBulbPerma).field("LevelNo", &InGameUI::LevelNo);
+    c.field("LevelStarterTxt", &InGameUI::LevelStarterTxt);
+    c.field("TargetShotText", &InGameUI::TargetShotText);
+    c.field("TargetTimeText", &InGameUI::TargetTimeText);
+    c.field("TargetCompleteText", &InGameUI::TargetCompleteText);
+    c.field("LaserCountText", &InGameUI::LaserCountText);
+    c.field("RemTimeText", &InGameUI::RemTimeText).field("Levels_Time", &InGameUI::Levels_Time);
+    c.field("TotalDiamondText", &InGameUI::TotalDiamondText);
+    c.field("TotalDiamondTextExtra", &InGameUI::TotalDiamondTextExtra);
+
+    c.field("PauseUi", &InGameUI::PauseUi).field("PauseUi2", &InGameUI::PauseUi2);
+    c.field("SettingsPanel", &InGameUI::SettingsPanel);
+    c.field("SettingsPanel2", &InGameUI::SettingsPanel2);
+    c.field("PauseText", &InGameUI::PauseText);
+    c.field("soundButton", &InGameUI::soundButton).field("soundButton2", &InGameUI::soundButton2);
+    c.field("musicButton", &InGameUI::musicButton).field("musicButton2", &InGameUI::musicButton2);
+    c.field("soundOnOff", &InGameUI::soundOnOff);
+    c.field("HomeBtnMain", &InGameUI::HomeBtnMain);
+    c.field("HomeFirstTimeBtn", &InGameUI::HomeFirstTimeBtn);
+    c.field("LoadingPanel", &InGameUI::LoadingPanel);
+    c.field("Privacy_Panel", &InGameUI::Privacy_Panel);
+
+    c.field("GameCompleteUI", &InGameUI::GameCompleteUI);
+    c.field("GameCompleteUI2", &InGameUI::GameCompleteUI2);
+    c.field("Congrates", &InGameUI::Congrates).field("CongratesSound", &InGameUI::CongratesSound);
+    c.field("StarsCongrates", &InGameUI::StarsCongrates).field("healthBar", &InGameUI::healthBar);
+    c.field("ShineBar", &InGameUI::ShineBar).field("BossesBox", &InGameUI::BossesBox);
+    c.field("Gidnap", &InGameUI::Gidnap).field("VideoDealPanel", &InGameUI::VideoDealPanel);
+    c.field("TenPerc", &InGameUI::TenPerc);
+    c.field("CoinsRecievedText", &InGameUI::CoinsRecievedText);
+    c.field("Diamonds_Received", &InGameUI::Diamonds_Received);
+    c.field("CoinSound", &InGameUI::CoinSound).field("next_Normal", &InGameUI::next_Normal);
+    c.field("next_Animated", &InGameUI::next_Animated).field("NextBtn2", &InGameUI::NextBtn2);
+    c.field("Next_Main", &InGameUI::Next_Main).field("rateus_panel", &InGameUI::rateus_panel);
+    c.field("StarCameraObject", &InGameUI::StarCameraObject);
+    c.field("LevelCurrentNo", &InGameUI::LevelCurrentNo);
+    c.field("goto_gun_store_panel", &InGameUI::goto_gun_store_panel);
+    c.field("goto_gun_store_panel_text", &InGameUI::goto_gun_store_panel_text);
+    c.field("store_panel_dialogs", &InGameUI::store_panel_dialogs);
+
+    c.field("GameOverUi", &InGameUI::GameOverUi).field("GameOverUi2", &InGameUI::GameOverUi2);
+    c.field("ReloadRewardPanel", &InGameUI::ReloadRewardPanel);
+    c.field("TimerRewardPanel", &InGameUI::TimerRewardPanel);
+    c.field("LevelFailHintText", &InGameUI::LevelFailHintText);
+    c.field("NoRewardedTxtDiamond", &InGameUI::NoRewardedTxtDiamond);
+
+    c.field("help", &InGameUI::help).field("shoothelphand", &InGameUI::shoothelphand);
+    c.field("helphandl3", &InGameUI::helphandl3).field("StoreGuide", &InGameUI::StoreGuide);
+    c.field("level_17", &InGameUI::level_17).field("lvl20RescueText", &InGameUI::lvl20RescueText);
+
+    c.field("Clock", &InGameUI::Clock).field("Alarm", &InGameUI::Alarm);
+    c.field("Clocktick", &InGameUI::Clocktick).field("soundmixer", &InGameUI::soundmixer);
+    c.field("BloodEffect", &InGameUI::BloodEffect).field("Lasers", &InGameUI::Lasers);
+    c.field("characters_new", &InGameUI::characters_new);
+
+    c.operation("Play", &InGameUI::Play).operation("Show", &InGameUI::Show);
+    c.operation("PlaySoundGP", &InGameUI::PlaySoundGP).operation("PlayMusic", &InGameUI::PlayMusic);
+    c.operation("PrincesSoundActive", &InGameUI::PrincesSoundActive);
+    c.operation("PrincesSoundDeactive", &InGameUI::PrincesSoundDeactive);
+    c.operation("Shoot", &InGameUI::Shoot).operation("AutoShoot", &InGameUI::AutoShoot);
+    c.operation("PauseButton", &InGameUI::PauseButton);
+    c.operation("PauseActive", &InGameUI::PauseActive)
+        .operation("TimeActive", &InGameUI::TimeActive);
+    c.operation("ResumeButton", &InGameUI::ResumeButton);
+    c.operation("SettingBtnClick", &InGameUI::SettingBtnClick);
+    c.operation("BackFromSettingBtn", &InGameUI::BackFromSettingBtn);
+    c.operation("soundGP", &InGameUI::soundGP).operation("musicGP", &InGameUI::musicGP);
+    c.operation("Restart", &InGameUI::Restart).operation("HomeButton", &InGameUI::HomeButton);
+    c.operation("LoadPanelActive", &InGameUI::LoadPanelActive);
+    c.operation("HomeSceneLoad", &InGameUI::HomeSceneLoad);
+    c.operation("HomePauseFailActiver", &InGameUI::HomePauseFailActiver);
+    c.operation("Home_MainMenuActiver", &InGameUI::Home_MainMenuActiver);
+    c.operation("StoreBtnClickSimple", &InGameUI::StoreBtnClickSimple);
+    c.operation("StoreBtnClick1", &InGameUI::StoreBtnClick1);
+    c.operation("StoreBtnClick2", &InGameUI::StoreBtnClick2);
+    c.operation("StoreBtnClick3", &InGameUI::StoreBtnClick3);
+    c.operation("StoreBtnClick3A", &InGameUI::StoreBtnClick3A);
+    c.operation("StoreBtnClick4", &InGameUI::StoreBtnClick4);
+    c.operation("StoreBtnClick4A", &InGameUI::StoreBtnClick4A);
+    c.operation("StoreBtnClick5", &InGameUI::StoreBtnClick5);
+    c.operation("OpenPrivacy", &InGameUI::OpenPrivacy);
+    c.operation("CrossPrivacy", &InGameUI::CrossPrivacy);
+    c.operation("Privacy_link", &InGameUI::Privacy_link).operation("RateUs", &InGameUI::RateUs);
+    c.operation("FBUs", &InGameUI::FBUs).operation("YoutubeUs", &InGameUI::YoutubeUs);
+    c.operation("TwitterUs", &InGameUI::TwitterUs);
+    c.operation("EnableHint", &InGameUI::EnableHint).operation("HintOff", &InGameUI::HintOff);
+    c.operation("invoke_Cancel", &InGameUI::invoke_Cancel);
+    c.operation("closehelp", &InGameUI::closehelp);
+    c.operation("ShowGuidePanel", &InGameUI::ShowGuidePanel);
+    c.operation("PlayHintSound", &InGameUI::PlayHintSound);
+    c.operation("StartTextAnimation", &InGameUI::StartTextAnimation);
+    c.operation("NextLevel", &InGameUI::NextLevel).operation("FailActive", &InGameUI::FailActive);
+
+    c.statics([] {
+        InGameUI::instance.reset();
+        InGameUI::isSound = true;
+        InGameUI::isMusic = true;
+        InGameUI::failcount = 0;
+        InGameUI::home = false;
+    });
+    c.inspectable();
+});
+
+}  // namespace
+
+Ref<InGameUI> InGameUI::instance;
+bool InGameUI::isSound = true;
+bool InGameUI::isMusic = true;
+int InGameUI::failcount = 0;
+bool InGameUI::home = false;
+
+namespace {
+
+void sendLevelStart(const InGameUI& ui) {
+    const AnalyticsParameters level{{"level_index", scene() - 2}};
+    Analytics::customEvent("level_start_" + ui.levelVersionCode, level);
+    if (saved(keys::AdventureLevelStar))
+        Analytics::customEvent("Adventure_level_start_" + ui.levelVersionCode, level);
+}
+
+// A player who owns every gun chose the one shown in the shop; that one counts as the gun
+// bought, and the shields of the bosses it beats drop.
+void dropShieldsOfOwnedGuns() {
+    if (!saved(keys::GunsUnlocked)) return;
+    const int chosen = MainMenu::tempGunNumber;
+    if (chosen >= 2 && chosen <= 6) {
+        SaveStore::setInt(keys::PurchasedDone, 0);
+        SaveStore::setInt(keys::purchasedDone(chosen), 1);
+        for (int gun = 2; gun <= 6; ++gun)
+            if (gun != chosen) SaveStore::setInt(keys::purchasedDone(gun), 0);
+    }
+    GameManager& gm = controller();
+    for (const OwnedGunShield& owned : ownedGunShields)
+        if (saved(keys::purchasedDone(owned.gun))) dropShield(gm.*owned.shield);
+}
+
+void dropShieldOfBossLevel(const BossLevel& level) {
+    if (saved(keys::isStoreBoss(level.boss)) && saved(keys::purchasedDone(level.gun)) &&
+        saved(keys::gunTwoHit(level.boss)))
+        dropShield(controller().*level.shield);
+}
+
+void layOutBoss(const GameObject& ui, const BossLevel* level) {
+    const Transform* holder = ui.transform().getChild(21);
+    const Transform* group = holder ? holder->getChild(0) : nullptr;
+    if (!group) return;
+    const GameObject& boss = group->gameObject();
+    const bool isBoss = level != nullptr;
+    for (int i : {5, 6}) showChild(boss, i, !isBoss);
+    for (int i : {7, 8, 9}) showChild(boss, i, isBoss);
+    if (!isBoss) return;
+    for (int i : level->groupShown)
+        if (i != none) showChild(boss, i, true);
+    const Transform* portraits = group->getChild(9);
+    if (!portraits) return;
+    for (int i : level->portraitShown) showChild(portraits->gameObject(), i, true);
+}
+
+HUD* hudOf(const GameObject& ui) {
+    if (HUD* hud = ui.getComponentInChildren<HUD>(true)) return hud;
+    return HUD::instance ? HUD::instance.get() : findObjectOfType<HUD>();
+}
+
+void haltClock() {
+    GameManager& gm = controller();
+    gm.stopTimer = true;
+    gm.timer = true;
+    gm.alarm = true;
+}
+
+// Completion and failure both stop the level and put a panel over it.
+void coverLevel(InGameUI& ui) {
+    haltClock();
+    ui.HudUI->setActive(false);
+    ui.PanelsEnabled = true;
+}
+
+void findHintObjects(InGameUI& ui) {
+    ui.HintBulb = GameObject::find("IdeaBulb");
+    if (ui.HintBulb && ui.HintBulb->transform().childCount() > 0)
+        if (auto* bulb =
+                ui.HintBulb->transform().getChild(0)->gameObject().getComponent<Drawable>())
+            bulb->sortingLayerName = "Grass";
+    ui.Hint = GameObject::find("Hint");
+}
+
+// Two cries, 0 to 1.5 s and 2.5 s to 4 s; at level start awake silences the first at once.
+void pulseCaptiveCry(InGameUI& ui) {
+    ui.invoke("PrincesSoundActive", 0);
+    ui.invoke("PrincesSoundDeactive", 1.5f);
+    ui.invoke("PrincesSoundActive", 2.5f);
+    ui.invoke("PrincesSoundDeactive", 4);
+}
+
+/// The level music: the sound holder's own source.
+AudioSource* levelMusic(const InGameUI& ui) {
+    return ui.soundcontrol ? ui.soundcontrol->getComponent<AudioSource>() : nullptr;
+}
+
+}  // namespace
+
+void InGameUI::awake() {
+    PanelsEnabled = false;
+    for (const auto* panel :
+         {&PauseUi, &PauseUi2, &GameOverUi, &GameOverUi2, &GameCompleteUI, &GameCompleteUI2})
+        (*panel)->setActive(false);
+    instance = this;
+    sendLevelStart(*this);
+    dropShieldsOfOwnedGuns();
+    Play();
+    findHintObjects(*this);
+    const int s = scene();
+    if (failcount > 0 && s >= firstHintScene && HintBulb) {
+        showChild(*HintBulb, 0, true);
+        invoke("PlayHintSound", 1);
+    }
+    if (s == firstAdventureScene)
+        if (HUD* hud = hudOf(gameObject()))
+            for (int i : {1, 2}) showChild(hud->gameObject(), i, false);
+    GameManager& gm = controller();
+    showIfSet(gm.LeftRightBtn, true);
+    showIfSet(gm.Hilighter, false);
+    showIfSet(gm.Haand, false);
+    Time::setTimeScale(1);
+    for (const auto* holder : {&gm.princeobjdie, &gm.WaterySound, &gm.OtherSounds})
+        enableSounds(*holder, false);
+    invoke("PrincesSoundDeactive", 0);
+    if (usesExtraDiamondCounter(s)) {
+        showIfSet(TotalDiamondText, false);
+        showIfSet(TotalDiamondTextExtra, true);
+    }
+}
+
+void InGameUI::onEnable() {
+    GameEvents::OnGameComplete.unsubscribeAll(this);
+    GameEvents::OnGameOver.unsubscribeAll(this);
+    GameEvents::OnGameComplete.subscribe(
+        [this](Object* sender, const EventArgs& args) { OnGameComplete(sender, args); }, this);
+    GameEvents::OnGameOver.subscribe(
+        [this](Object* sender, const EventArgs& args) { OnGameOver(sender, args); }, this);
+}
+
+void InGameUI::onDisable() {
+    GameEvents::OnGameComplete.unsubscribeAll(this);
+    GameEvents::OnGameOver.unsubscribeAll(this);
+}
+
+void InGameUI::onDestroy() {
+    onDisable();
+}
+
+void InGameUI::start() {
+    // The first level's tutorial overlay belongs to that level's scene, not to this template;
+    // when the template names none, the scene's object "help" is the overlay. It is looked up
+    // here, once every object of the scene is awake.
+    if (!help) help = GameObject::find("help");
+    const int s = scene();
+    const BossLevel* boss = bossLevel(s);
+    if (boss) dropShieldOfBossLevel(*boss);
+    layOutBoss(gameObject(), boss);
+    fail_ad_bool = false;
+    GameManager& gm = controller();
+    LevelStarterTxt->text = "LEVEL " + std::to_string(levelNumber(s));
+    TargetShotText->text = std::to_string(gm.targetShot) + " +";
+    TargetTimeText->text = shortest(gm.targetTime) + " +";
+    soundcontrol = findObjectOfType<SoundController>();
+    gameManager = findObjectOfType<GameManager>();
+    LevelNo->text = std::to_string(s);
+    if (findObjectOfType<MovableCannon>())
+        if (Transform* display = transform().getChild(0)) showChild(display->gameObject(), 3, true);
+    if (s == rescueScene) TargetCompleteText->text = "Rescue Princess";
+    if (isOneOf(s, {21, 24, 40})) MoveSlider->setActive(false);
+    setSwitchImages(soundButton, soundButton2, soundOnOff, isSound);
+    setSwitchImages(musicButton, musicButton2, soundOnOff, isMusic);
+}
+
+void InGameUI::update() {
+    const GameManager& gm = controller();
+    LaserCountText->text = std::to_string(gm.currentShot);
+    RemTimeText->text = std::to_string(gm.currentTime);
+    Levels_Time->text = std::to_string(gm.currentTime);
+    if (!Input::backKeyUp()) return;
+    if (!PauseUi->activeSelf() && HudUI->activeSelf() && PauseBtn->activeSelf()) {
+        PauseButton();
+        return;
+    }
+    if (PauseUi->activeSelf()) ResumeButton();
+}
+
+void InGameUI::onApplicationFocus(bool focused) {
+    if (focused) {
+        Time::setTimeScale(prevTimeScale);
+        return;
+    }
+    prevTimeScale = Time::timeScale();
+    Time::setTimeScale(0);
+}
+
+void InGameUI::Play() {
+    Time::setTimeScale(1);
+    const int s = scene();
+    GameManager& gm = controller();
+    gm.stopTimer = s == firstAdventureScene;
+    GameObject::instantiate(ButtonHider.get());
+    if (s == firstLevelScene) {
+        ShootBtn->setActive(false);
+        PauseBtn->setActive(true);
+    }
+    if (s == firstAdventureScene) {
+        showIfSet(gm.Hilighter, true);
+        showIfSet(gm.Haand, true);
+    }
+    invoke("Show", 0.5f);
+    invoke("PlaySoundGP", 0.25f);
+    if (s == autoShootScene) invoke("AutoShoot", 3);
+    showIfSet(gm.LeftRightBtn, true);
+    enableSounds(gm.WaterySound, true);
+    enableSounds(gm.OtherSounds, true);
+    pulseCaptiveCry(*this);
+}
+
+void InGameUI::Show() {
+    HudUI->setActive(true);
+    if (help) {
+        help->setActive(true);
+    } else if (!GameObject::findWithTag("FixedCannon")) {
+        MoveSlider->setActive(true);
+    }
+    if (scene() == sliderlessScene) MoveSlider->setActive(false);
+    if (!ShoThis::instance || !ShoThis::instance->isHelpLevel) return;
+    if (AudioSource* music = levelMusic(*this)) music->pause();
+    invoke("PlayMusic", 1);
+}
+
+void InGameUI::PlaySoundGP() {
+    if (AudioSource* music = levelMusic(*this)) music->play();
+}
+
+void InGameUI::PlayMusic() {
+    if (AudioSource* music = levelMusic(*this)) music->play();
+}
+
+void InGameUI::PrincesSoundActive() {
+    enableSounds(controller().princeobjdie, true);
+}
+
+void InGameUI::PrincesSoundDeactive() {
+    enableSounds(controller().princeobjdie, false);
+}
+
+void InGameUI::Shoot() {
+    GameManager& gm = controller();
+    gm.ShootLaser = true;
+    const int s = scene();
+    if (isOneOf(s, {3, 19})) closehelp();
+    if (gm.isBombLevel && gm.currentShot <= 0) GameEvents::raiseGameOver();
+    if (s == 6) closehelp();
+    if (s == powerScene && gm.HasPower) {
+        closehelp();
+        showIfSet(gm.shootareadefault, true);
+        showIfSet(gm.shootarea1, false);
+    }
+    if (gm.currentShot == 0)
+        if (AudioSource* music = levelMusic(*this)) music->setEnabled(false);
+    if (gm.currentShot <= 0 && soundcontrol) SoundController::play(soundcontrol->NoAmmoSound);
+}
+
+void InGameUI::AutoShoot() {
+    controller().stopTimer = false;
+    HUD::instance->canSetCursorPosition = true;
+}
+
+void InGameUI::PauseButton() {
+    TimeBar->setActive(false);
+    PauseBtn->setActive(false);
+    HintBulbPerma->setActive(false);
+    invoke("PauseActive", 0.1f);
+    invoke("TimeActive", 0.1f);
+    PauseUi2->setActive(false);
+    if (SaveStore::getInt(keys::LevelFiveFirsttime) == 0) {
+        HomeFirstTimeBtn.at(1)->setActive(true);
+        HomeBtnMain.at(1)->setActive(false);
+    }
+    PauseText->text =
+        scene() >= autoShootScene ? "Get Free Hint If You Fail This Mission!" : "HURRY BACK...!";
+    GameManager& gm = controller();
+    if (gm.alarmaudio) gm.alarmaudio->pause();
+    if (gm.clockaudio) gm.clockaudio->pause();
+    AudioListener::setPause(true);
+    showIfSet(help, false);
+    if (scene() == rescueScene && gm.StickManCount <= 0) lvl20RescueText->setActive(false);
+    PanelsEnabled = true;
+    showChild(gameObject(), 29, false);
+    showIfSet(gm.Hilighter, false);
+    showIfSet(gm.Haand, false);
+}
+
+void InGameUI::PauseActive() {
+    PauseUi->setActive(true);
+    GameManager& gm = controller();
+    showEntries(gm.LeftRihgtBtnObj, false);
+    for (const auto* holder : {&gm.princeobjdie, &gm.WaterySound, &gm.OtherSounds})
+        enableSounds(*holder, false);
+    showIfSet(gm.HelpPrincesImg, false);
+}
+
+void InGameUI::TimeActive() {
+    Time::setTimeScale(0);
+}
+
+void InGameUI::ResumeButton() {
+    TimeBar->setActive(true);
+    PauseBtn->setActive(true);
+    if (failcount > 0 && Hint && Hint->transform().childCount() > 0 &&
+        !Hint->transform().getChild(0)->gameObject().activeSelf())
+        HintBulbPerma->setActive(true);
+    Time::setTimeScale(1);
+    PauseUi->setActive(false);
+    PauseUi2->setActive(false);
+    GameManager& gm = controller();
+    if (gm.alarmaudio) gm.alarmaudio->play();
+    if (gm.clockaudio) gm.clockaudio->play();
+    AudioListener::setPause(false);
+    showIfSet(help, true);
+    if (scene() == rescueScene && gm.StickManCount <= 0) lvl20RescueText->setActive(true);
+    PanelsEnabled = false;
+    showEntries(gm.LeftRihgtBtnObj, true);
+    showIfSet(gm.Hilighter, false);
+    showIfSet(gm.Haand, false);
+    showIfSet(gm.LeftRightBtn, true);
+    showIfSet(gm.HelpPrincesImg, true);
+    enableSounds(gm.WaterySound, true);
+    enableSounds(gm.OtherSounds, true);
+    pulseCaptiveCry(*this);
+}
+
+void InGameUI::SettingBtnClick() {
+    SettingsPanel->setActive(false);
+    SettingsPanel2->setActive(true);
+    PauseUi2->setActive(false);
+}
+
+void InGameUI::BackFromSettingBtn() {
+    SettingsPanel->setActive(false);
+    SettingsPanel2->setActive(false);
+    PauseUi2->setActive(true);
+    PauseUi->setActive(false);
+}
+
+void InGameUI::soundGP() {
+    isSound = !isSound;
+    setSwitchImages(soundButton, soundButton2, soundOnOff, isSound);
+    AudioMixer::setFloat("sound", isSound ? 0.0f : -80.0f);
+    AudioListener::setPause(!isSound);
+}
+
+void InGameUI::musicGP() {
+    isMusic = !isMusic;
+    setSwitchImages(musicButton, musicButton2, soundOnOff, isMusic);
+    AudioMixer::setFloat("music", isMusic ? 0.0f : -80.0f);
+    AudioListener::setPause(!isMusic);
+}
+
+void InGameUI::Restart() {
+    Time::setTimeScale(1);
+    const int level = scene() - 2;
+    const std::string sent = keys::levelRestart(level);
+    if (SaveStore::getInt(sent) == 0) {
+        Analytics::customEvent("retry", {{"index", level}});
+        save(sent);
+    }
+    AudioListener::setPause(false);
+    SceneManager::loadScene(SceneManager::activeSceneName());
+    GameManager& gm = controller();
+    showIfSet(gm.Hilighter, false);
+    showIfSet(gm.Haand, false);
+    for (const auto* holder : {&gm.princeobjdie, &gm.WaterySound, &gm.OtherSounds})
+        enableSounds(*holder, false);
+}
+
+void InGameUI::HomeButton() {
+    SaveStore::setFloat(keys::Ctime, controller().d_Time);
+    home = true;
+    MainMenu::Ismainselectload = true;
+    AudioListener::setPause(false);
+    Time::setTimeScale(1);
+    invoke("LoadPanelActive", 0);
+    invoke("HomeSceneLoad", 0.2f);
+    for (std::string_view key :
+         {keys::LevelOneFirsttime, keys::DailyRewardFalse, keys::Claimed, keys::SummerOfferOn})
+        save(key);
+}
+
+void InGameUI::LoadPanelActive() {
+    LoadingPanel->setActive(true);
+}
+
+void InGameUI::HomeSceneLoad() {
+    SceneManager::loadScene(menuScene);
+}
+
+void InGameUI::HomePauseFailActiver() {
+    LoadingPanel->setActive(true);
+    SceneManager::loadSceneAsync(menuScene);
+    save(keys::HomeFirstTime);
+    save(keys::SummerOfferOn);
+}
+
+void InGameUI::Home_MainMenuActiver() {
+    for (std::string_view key : {keys::AfterLevel5, keys::LevelFiveFirsttime,
+                                 keys::LevelOneFirsttime, keys::SummerOfferOn})
+        save(key);
+    LoadingPanel->setActive(true);
+    SceneManager::loadSceneAsync(menuScene);
+}
+
+void InGameUI::StoreBtnClickSimple() {
+    save(keys::FromStoreBtn);
+    save(keys::IsFalseMenu);
+    SceneManager::loadScene(menuSceneName);
+}
+
+void InGameUI::StoreBtnClick1() {
+    openStoreShortcut(storeShortcut1);
+}
+
+void InGameUI::StoreBtnClick2() {
+    openStoreShortcut(storeShortcut2);
+}
+
+void InGameUI::StoreBtnClick3() {
+    openStoreShortcut(storeShortcut3);
+}
+
+void InGameUI::StoreBtnClick3A() {
+    openStoreShortcut(storeShortcut3A);
+}
+
+void InGameUI::StoreBtnClick4() {
+    openStoreShortcut(storeShortcut4);
+}
+
+void InGameUI::StoreBtnClick4A() {
+    openStoreShortcut(storeShortcut4A);
+}
+
+void InGameUI::StoreBtnClick5() {
+    openStoreShortcut(storeShortcut5);
+}
+
+void InGameUI::OpenPrivacy() {
+    Privacy_Panel.at(0)->setActive(true);
+}
+
+void InGameUI::CrossPrivacy() {
+    Privacy_Panel.at(0)->setActive(false);
+}
+
+void InGameUI::Privacy_link() {
+    openLink("privacy_policy");
+    Privacy_Panel.at(0)->setActive(false);
+}
+
+void InGameUI::RateUs() {
+    openLink("store_page");
+}
+
+void InGameUI::FBUs() {
+    openLink("facebook");
+}
+
+void InGameUI::YoutubeUs() {
+    openLink("youtube");
+}
+
+void InGameUI::TwitterUs() {
+    openLink("twitter");
+}
+
+void InGameUI::EnableHint() {
+    if (Hint) showChild(*Hint, 0, true);
+    HintBulbPerma->setActive(false);
+}
+
+void InGameUI::HintOff() {
+    showIfSet(Hint, false);
+}
+
+void InGameUI::invoke_Cancel() {
+    cancelInvoke("HintOff");
+}
+
+void InGameUI::closehelp() {
+    if (help) GameObject::destroy(help.get());
+    // Destruction takes effect at the end of the frame; from now on the overlay is gone.
+    help.reset();
+}
+
+void InGameUI::ShowGuidePanel() {
+    StoreGuide->setActive(true);
+}
+
+void InGameUI::PlayHintSound() {
+    if (soundcontrol) SoundController::play(soundcontrol->HintBulbSound);
+}
+
+void InGameUI::StartTextAnimation() {
+    RemTimeText->color = timeWarningRed;
+    if (auto* pulse = RemTimeText->gameObject().getComponent<Animator>()) pulse->setTrigger("time");
+}
+
+void InGameUI::OnGameComplete(Object* /*sender*/, const EventArgs& /*args*/) {
+    answerEvent("OnGameComplete", [this] {
+        if (GameOverUi->activeSelf()) return;
+        completed_bool = true;
+        failcount = 0;
+        coverLevel(*this);
+        IsLevelCurrent = levelNumber(scene());
+        LevelCurrentNo->text = std::to_string(IsLevelCurrent);
+        GameCompleteUI->setActive(true);
+    });
+}
+
+void InGameUI::OnGameOver(Object* /*sender*/, const EventArgs& /*args*/) {
+    answerEvent("OnGameOver", [this] {
+        if (GameCompleteUI->activeSelf()) return;
+        haltClock();
+        if (!failed || fail_ad_bool) return;
+        failed = false;
+        ++failcount;
+        FailActive();
+    });
+}
+
+void InGameUI::FailActive() {
+    coverLevel(*this);
+    GameOverUi->setActive(true);
+}
+
+void InGameUI::NextLevel() {
+    SceneManager::loadScene(scene() + 1);
+}
+
+}  // namespace rc

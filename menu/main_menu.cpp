@@ -1,0 +1,30 @@
+#include "menu/main_menu.h"
+
+namespace rc {
+namespace {
+
+const bool registered = registerClass<MainMenu>("MainMenu", [](ClassBuilder<MainMenu>& c) {
+    c.field("TotalCoinsText", &MainMenu::TotalCoinsText);
+    c.field("TotalDiamondstext", &MainMenu::TotalDiamondstext);
+    c.statics([] {
+        MainMenu::Instance.reset();
+        MainMenu::tempGunNumber = 1;
+        MainMenu::current_character = 0;
+        MainMenu::videoNumber = 0;
+        MainMenu::Ismainselectload = false;
+    });
+});
+
+}  // namespace
+
+Ref<MainMenu> MainMenu::Instance;
+int MainMenu::tempGunNumber = 1;
+int MainMenu::current_character = 0;
+int MainMenu::videoNumber = 0;
+bool MainMenu::Ismainselectload = false;
+
+void MainMenu::awake() {
+    Instance = this;
+}
+
+}  // namespace rc

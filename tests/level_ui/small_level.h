@@ -1,0 +1,84 @@
+#pragma once
+// A level of a few objects whose controller builds a small interface (the fixture folder's
+// level_ui/interface template): a camera, the player's figure, the aiming area "Shoot" right
+// of the centre of the view and some enemies.
+
+#include <string>
+
+#include "engine/analytics/analytics_control.h"
+#include "engine/device/device_control.h"
+#include "engine/input_event.h"
+#include "level/game_manager.h"
+#include "level_ui/in_game_ui.h"
+#include "tests/kit/test_world.h"
+
+namespace rc::test {
+
+inline const std::filesystem::path levelUiFixtures =
+    RC_SOURCE_DIR "/tests/level_ui/fixtures/content";
+
+/// Screen points (y down, as events give them) of world (3, 0), inside the aiming area, and
+/// of world (-3, 0), outside it, for the level's camera (half-height 5 at the origin).
+constexpr float insideX = 856, outsideX = 424, middleY = 360;
+
+struct SmallLevel {
+    TestWorld world{levelUiFixtures};
+
+    SmallLevel() {
+        AnalyticsControl::reset();
+        DeviceControl::reset();
+    }
+
+    /// Loads the level as build index `buildIndex`; `objects` are added to the scene (each
+    /// followed by a comma) and `managerFields` to the controller's fields (each preceded by
+    /// a comma).
+    void load(int buildIndex, const std::string& objects = "", int enemies = 1,
+              const std::string& managerFields = "") {
+        std::string json = R"({"objects": [
+            {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+             "components": [{"class": "Camera", "fields": {"orthographicSize": 5}}]},
+            {"name": "Figure", "tag": "FixedCannon",
+             "children": [{"name": "Head"}, {"name": "Body"}]},
+            {"name": "Spawn", "tag": "Player_pos", "position": [-5, -2]},
+            {"name": "Shoot", "layer": 2, "position": [3, 0], "components": [
+                {"class": "BoxCollider2D", "fields": {"isTrigger": true, "size": [4, 8]}}]},)";
+        for (int i = 0; i < enemies; ++i)
+            json += R"({"name": "Enemy )" + std::to_string(i) + R"(", "tag": "Skeleton"},)";
+        json += objects;
+        json += R"({"name": "GameManager", "components": [{"class": "GameManager", "fields": {
+                    "inGameUITemplate": {"template": "level_ui/interface"},
+                    "soundControllerTemplate": {"template": "level_ui/sounds"},
+                    "Backgrounds": [{"template": "level_ui/backdrop"}])" +
+                managerFields + R"(}}], "children": [{"name": "Holder"}, {"name": "Backdrop"}]}]})";
+        world.loadSceneText(json, "Level" + std::to_string(buildIndex - 2), buildIndex);
+        world.step();
+    }
+
+    InGameUI& ui() const { return *InGameUI::instance; }
+    GameManager& gm() const { return *GameManager::instance; }
+    GameObject& part(std::string_view name) const {
+        GameObject* found = world.object(name);
+        if (!found) throw std::runtime_error("no object " + std::string(name));
+        return *found;
+    }
+    bool shown(std::string_view name) const { return part(name).activeSelf(); }
+
+    /// Presses and releases the back key; the release is seen one frame after the press.
+    void backKey() {
+        InputEvent key;
+        key.kind = InputEvent::Kind::Key;
+        key.key = InputEvent::Key::Back;
+        world.inject(key);
+        world.step(2);
+    }
+    void pointer(InputEvent::Kind kind, float x, float y, int finger = -1) {
+        InputEvent e;
+        e.kind = kind;
+        e.x = x;
+        e.y = y;
+        e.finger = finger;
+        world.inject(e);
+    }
+};
+
+}  // namespace rc::test
