@@ -40,6 +40,10 @@ int activeSceneBuildIndex() {
     return World::current().activeSceneBuildIndex();
 }
 
+bool isUnloading() {
+    return World::current().unloadingScene();
+}
+
 bool loadScene(int buildIndex) {
     return World::current().loadScene(buildIndex, nullptr);
 }

@@ -82,6 +82,8 @@ public:
     void switchScene();
     const std::string& activeSceneName() const { return activeSceneName_; }
     int activeSceneBuildIndex() const { return activeBuildIndex_; }
+    /// True while the running scene's objects are being destroyed for the next scene.
+    bool unloadingScene() const { return unloading_; }
 
 private:
     void deliverFocus();
@@ -126,6 +128,7 @@ private:
     std::optional<PendingAsync> pendingAsync_;
     std::string activeSceneName_;
     int activeBuildIndex_ = -1;
+    bool unloading_ = false;
     World* previous_ = nullptr;
 };
 

@@ -28,9 +28,11 @@ void World::stageScene(StagedScene scene) {
 }
 
 void World::unloadScene() {
+    unloading_ = true;
     for (auto& root : roots_)
         if (!root->persistent_) destroy(*root, 0);
     runDestruction();
+    unloading_ = false;
 }
 
 void World::switchScene() {

@@ -36,6 +36,9 @@ int buildIndexOf(std::string_view name);
 /// The active scene.
 std::string activeSceneName();
 int activeSceneBuildIndex();
+/// True while the running scene is being unloaded for the next one: the onDisable and
+/// onDestroy calls of its objects run then.
+bool isUnloading();
 
 /// Loads a scene of the list at the end of this frame. An unknown name or index, or a
 /// scene whose file is missing or malformed, is logged, loads nothing and returns false;
