@@ -258,6 +258,9 @@ void GameManager::countDown() {
 }
 
 void GameManager::warn() {
+    // Set first: a warning that fails half way must not stand between the clock and its
+    // time-out by running again every frame.
+    timer = true;
     InGameUI& ui = *InGameUI::instance;
     if (Animator* clock = animatorOf(ui.Clock)) clock->setTrigger("time");
     ui.StartTextAnimation();
@@ -271,7 +274,6 @@ void GameManager::warn() {
     source->play();
     GameObject::destroy(ticking, 10);
     clockaudio = source;
-    timer = true;
 }
 
 void GameManager::timeOut() {

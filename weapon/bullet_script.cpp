@@ -189,6 +189,11 @@ void BulletScript::launch(GameObject& projectile, const Transform& firePoint) {
     if (auto* bullet = projectile.getComponent<BulletScript>()) bullet->startFlight();
 }
 
+void BulletScript::releaseSpare(GameObject& projectile) {
+    if (auto* bullet = projectile.getComponent<BulletScript>()) bullet->spare_ = true;
+    projectile.setActive(false);
+}
+
 void BulletScript::startFlight() {
     if (flying_ || !isActiveAndEnabled()) return;
     flying_ = true;
@@ -215,13 +220,15 @@ void BulletScript::deactivate() {
     gameObject().setActive(false);
 }
 
-// Only a launched projectile has a say: spares that the gun hands back never flew, and a
-// scene that is being unloaded ends its flights without a verdict.
+// Spares that the gun hands back never flew, and a scene that is being unloaded ends its
+// flights: neither has a say about the level.
 void BulletScript::onDisable() {
-    if (!flying_) return;
-    flying_ = false;
-    --flightsInProgress;
-    if (gameObject().destroyPending()) return;
+    if (flying_) {
+        flying_ = false;
+        --flightsInProgress;
+    }
+    const bool spare = std::exchange(spare_, false);
+    if (spare || SceneManager::isUnloading()) return;
     applyDeactivationRule();
 }
 

@@ -47,6 +47,9 @@ public:
     /// Places `projectile` on `firePoint` (world position, local rotation) and pushes it along
     /// the point's right axis with an impulse of 50; its flight starts here.
     static void launch(GameObject& projectile, const Transform& firePoint);
+    /// Hands a spare of a one- or two-projectile shot back to the pool: it never flew, so its
+    /// switching off decides nothing about the level.
+    static void releaseSpare(GameObject& projectile);
 
     void onEnable() override;
     void update() override;
@@ -126,6 +129,7 @@ private:
     void freePrincess();
 
     bool flying_ = false;
+    bool spare_ = false;
 };
 
 }  // namespace rc

@@ -88,6 +88,7 @@ void FixedCannon::start() {
     SoundControl = findObjectOfType<SoundController>();
     gameManager = findObjectOfType<GameManager>();
     LaserPool = PoolManager::findContaining(Poolname);
+    if (!LaserPool) log::error("FixedCannon: no projectile pool named with \"" + Poolname + "\"");
 
     const int gun = SaveStore::getInt(keys::SelectedGun);
     if (Transform* model = GunsParentObject->transform().getChild(gun + firstGunChild))
@@ -124,13 +125,13 @@ bool FixedCannon::readyToFire() const {
     // A request made with no shot left stays pending until a second chance adds shots.
     const double sinceLastShot = Time::timeSinceLevelLoad() - currentFireTime;
     return sinceLastShot > timeBetweenBirdSpawn && gameManager->ShootLaser &&
-           gameManager->currentShot > 0;
+           gameManager->currentShot > 0 && LaserPool;
 }
 
 void FixedCannon::fire() {
     invoke("LineDeactive", 0);
     invoke("LineActive", lineHiddenFor);
-    SoundController::play(SoundControl->ShootSound);
+    if (SoundControl) SoundController::play(SoundControl->ShootSound);
     gameManager->ShootLaser = false;
     gameManager->currentShot -= 1;
 
@@ -142,12 +143,11 @@ void FixedCannon::fire() {
     const int spread = SaveStore::getInt(keys::flare(MainMenu::tempGunNumber));
     if (spread >= 0 && spread <= 2) {
         const auto flying = static_cast<std::size_t>(spread) + 1;
+        for (std::size_t i = flying; i < projectiles.size(); ++i)
+            if (projectiles[i]) BulletScript::releaseSpare(*projectiles[i]);
         for (std::size_t i = 0; i < flying; ++i)
             if (projectiles[i] && muzzles[i])
                 BulletScript::launch(*projectiles[i], muzzles[i]->transform());
-        // Spares go back to the pool unflown, after the shot's projectiles are on their way.
-        for (std::size_t i = flying; i < projectiles.size(); ++i)
-            if (projectiles[i]) projectiles[i]->setActive(false);
     }
     currentFireTime = static_cast<float>(Time::timeSinceLevelLoad());
 }

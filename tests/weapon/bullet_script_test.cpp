@@ -165,6 +165,15 @@ TEST(BulletScript, TheLevelIsLostOnItsShotsOnlyWhenTheLastProjectileInFlightEnds
     EXPECT_EQ(run.events, Events{"over"});
 }
 
+TEST(BulletScript, ALastShotThatLaunchesNothingLosesTheLevelWhenItsProjectilesExpire) {
+    WeaponRun run({.objects = stickMan("Enemy", 0, 5), .shots = 1});
+    run.fire(ahead, 3);
+    EXPECT_EQ(BulletScript::flightsInProgress, 0);
+    EXPECT_TRUE(run.events.empty());
+    run.world.stepSeconds(3.2);
+    EXPECT_EQ(run.events, (Events{"over", "over", "over"}));
+}
+
 TEST(BulletScript, AProjectileReusedWhileFlyingFliesOnce) {
     WeaponRun run({.objects = stickMan("Enemy", 0, 5),
                    .shots = 1,
