@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log_sink.h"
+#include "engine/replay/replay_player.h"
 #include "engine/save_store_backend.h"
 #include "engine/sqlite_save_store.h"
 #include "engine/wall_clock_control.h"
@@ -15,7 +16,9 @@ DateTime defaultMoment() {
     return {(days * 86'400 + 12 * 3'600) * DateTime::ticksPerSecond};
 }
 
-TestWorld::TestWorld(std::filesystem::path contentRoot)
+TestWorld::TestWorld(std::filesystem::path contentRoot) : TestWorld(std::move(contentRoot), {}) {}
+
+TestWorld::TestWorld(std::filesystem::path contentRoot, std::vector<ReplayEvent> replay)
     : content_(std::make_shared<ContentLibrary>(std::move(contentRoot))),
       log_(std::make_shared<std::vector<std::string>>()) {
     log::setSink([log = log_](log::Level, std::string_view line) { log->emplace_back(line); });
@@ -28,6 +31,12 @@ TestWorld::TestWorld(std::filesystem::path contentRoot)
     auto silent = std::make_unique<SilentAudioBackend>();
     silentAudio_ = silent.get();
     options.audio = std::move(silent);
+    if (!replay.empty())
+        options.replay = [this, events = std::move(replay)](World& w) mutable {
+            return std::make_unique<ReplayPlayer>(
+                w, std::move(events), [this](const ReplayEvent& e) { input().inject(e.input); },
+                [](const ReplayEvent&) {});
+        };
     systems_ = std::make_unique<EngineSystems>(content_, std::move(options));
 }
 
@@ -45,6 +54,15 @@ void TestWorld::loadSceneText(std::string_view json, const std::string& name, in
     for (const auto& e : errors) ADD_FAILURE() << e.text();
     if (!scene) return;
     scene->name = name;
+    world().stageScene(std::move(*scene));
+    world().switchScene();
+}
+
+void TestWorld::loadScene(int buildIndex) {
+    ContentErrors errors;
+    auto scene = content_->buildScene(buildIndex, errors);
+    for (const auto& e : errors) ADD_FAILURE() << e.text();
+    if (!scene) return;
     world().stageScene(std::move(*scene));
     world().switchScene();
 }

@@ -15,6 +15,7 @@
 #include "engine/input/input_system.h"
 #include "engine/physics/physics_system.h"
 #include "engine/render/renderer.h"
+#include "engine/replay/replay_file.h"
 #include "engine/world.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -28,6 +29,8 @@ class TestWorld {
 public:
     /// `contentRoot` defaults to the repository's content folder.
     explicit TestWorld(std::filesystem::path contentRoot = RC_CONTENT_DIR);
+    /// A world whose input comes from `replay`, played as the executable plays a replay file.
+    TestWorld(std::filesystem::path contentRoot, std::vector<ReplayEvent> replay);
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;
     ~TestWorld();
@@ -39,6 +42,9 @@ public:
     /// enabled run before this returns). Fails the test on a content error.
     void loadSceneText(std::string_view json, const std::string& name = "TestScene",
                        int buildIndex = -1);
+    /// Builds the listed scene `buildIndex` from its file and makes it the running scene at
+    /// once. Fails the test on a content error.
+    void loadScene(int buildIndex);
     /// Content errors of `json`, without loading it.
     ContentErrors errorsOf(std::string_view json);
 
