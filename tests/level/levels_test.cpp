@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "level/game_events.h"
+#include "level/game_manager.h"
+#include "level_ui/in_game_ui.h"
+#include "tests/kit/test_world.h"
+#include "weapon/bullet_script.h"
+
+namespace rc {
+namespace {
+
+// A level of the game as the player meets it, driven by touches and keys.
+struct Play {
+    test::TestWorld world;
+    int completes = 0;
+    int gameOvers = 0;
+
+    explicit Play(const char* scene) {
+        world.loadScene(SceneManager::buildIndexOf(scene));
+        GameEvents::OnGameComplete.subscribe([this](Object*, const EventArgs&) { ++completes; });
+        GameEvents::OnGameOver.subscribe([this](Object*, const EventArgs&) { ++gameOvers; });
+        world.step(30);
+    }
+    GameManager& gm() const { return *GameManager::instance; }
+    InGameUI& ui() const { return *InGameUI::instance; }
+
+    void pointer(InputEvent::Kind kind, float x, float y) {
+        InputEvent e;
+        e.kind = kind;
+        e.x = x;
+        e.y = y;
+        world.inject(e);
+        world.step();
+    }
+    /// Holds a finger at screen point (x, y down) for a few frames, then lifts it.
+    void aim(float x, float y) {
+        pointer(InputEvent::Kind::Down, x, y);
+        world.step(2);
+        pointer(InputEvent::Kind::Up, x, y);
+    }
+    void space() {
+        InputEvent e;
+        e.kind = InputEvent::Kind::Key;
+        e.key = InputEvent::Key::Space;
+        world.inject(e);
+        world.step();
+    }
+    /// Aims, fires, and lets the interval between shots pass.
+    void shoot(float x, float y) {
+        aim(x, y);
+        space();
+        world.step(30);
+    }
+};
+
+constexpr float mudWallX = 604, mudWallY = 565;  // Level5: straight into the mud wall
+
+TEST(Levels, TheFirstLevelTeachesAimingThenShooting) {
+    Play play("Level1");
+    InGameUI& ui = play.ui();
+    Transform& hud = *ui.HudUI->transform().getChild(2);
+    Transform& steps = *GameObject::find("help")->transform().getChild(10);
+    EXPECT_FALSE(ui.ShootBtn->activeSelf());
+    EXPECT_TRUE(ui.PauseBtn->activeSelf());
+    EXPECT_FALSE(hud.gameObject().activeSelf());
+
+    play.pointer(InputEvent::Kind::Down, 1036, 560);
+    EXPECT_TRUE(hud.gameObject().activeSelf()) << "the shoot button appears with the first aim";
+    EXPECT_FALSE(steps.getChild(0)->gameObject().activeSelf());
+    EXPECT_TRUE(steps.getChild(1)->gameObject().activeSelf());
+    play.pointer(InputEvent::Kind::Up, 1036, 560);
+
+    play.space();
+    play.world.step();
+    EXPECT_FALSE(GameObject::find("help")) << "the first shot closes the tutorial";
+    EXPECT_EQ(play.gm().currentShot, play.gm().totalshot - 1);
+}
+
+TEST(Levels, TheFourthLevelsTutorialClosesOnTheFirstShot) {
+    Play play("Level4");
+    EXPECT_TRUE(GameObject::find("help"));
+    play.shoot(mudWallX, mudWallY);
+    EXPECT_FALSE(GameObject::find("help"));
+}
+
+TEST(Levels, RunningOutOfShotsLosesOnlyWhenTheLastShotHasLanded) {
+    Play play("Level5");
+    const int shots = play.gm().currentShot;
+    for (int i = 0; i < shots - 1; ++i) play.shoot(mudWallX, mudWallY);
+    EXPECT_EQ(play.gameOvers, 0);
+
+    play.aim(mudWallX, mudWallY);
+    play.space();
+    EXPECT_EQ(play.gm().currentShot, 0);
+    EXPECT_EQ(BulletScript::flightsInProgress, 1);
+    EXPECT_EQ(play.gameOvers, 0) << "the spares of the last shot decide nothing";
+    play.world.step(60);
+    EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_TRUE(play.ui().GameOverUi->activeSelf());
+
+    play.ui().Shoot();
+    play.world.step(30);
+    EXPECT_EQ(play.gm().currentShot, 0) << "no shot is fired beyond the budget";
+    EXPECT_TRUE(play.gm().ShootLaser);
+}
+
+TEST(Levels, TheLastEnemyKilledWithTheLastShotWinsTheLevel) {
+    Play play("Level1");
+    play.gm().currentShot = 1;
+    play.shoot(1036, 560);
+    play.world.step(60);
+    EXPECT_EQ(play.gm().StickManCount, 0);
+    EXPECT_GE(play.completes, 1);
+    EXPECT_EQ(play.gameOvers, 0);
+    EXPECT_TRUE(play.ui().GameCompleteUI->activeSelf());
+}
+
+TEST(Levels, TimeRunningOutLosesTheLevel) {
+    Play play("Level2");
+    play.world.stepSeconds(play.gm().totalTime + 1);
+    EXPECT_EQ(play.gameOvers, 1);
+    EXPECT_TRUE(play.gm().alarm);
+    EXPECT_FALSE(GameObject::find("Shoot"));
+}
+
+TEST(Levels, RestartBuildsAFreshRun) {
+    Play play("Level2");
+    play.shoot(546, 349);
+    const GameManager* first = &play.gm();
+    play.ui().Restart();
+    play.world.step(2);
+    EXPECT_NE(&play.gm(), first);
+    EXPECT_EQ(play.gm().currentShot, play.gm().totalshot);
+    EXPECT_EQ(play.gm().StickManCount, 2);
+    EXPECT_EQ(findObjectsOfType<InGameUI>().size(), 1u);
+}
+
+}  // namespace
+}  // namespace rc
