@@ -296,6 +296,8 @@ const bool registered = registerClass<InGameUI>("InGameUI", [](ClassBuilder<InGa
     c.operation("StartTextAnimation", &InGameUI::StartTextAnimation);
     c.operation("NextLevel", &InGameUI::NextLevel).operation("FailActive", &InGameUI::FailActive);
 
+    c.classField("isSound", &InGameUI::isSound).classField("isMusic", &InGameUI::isMusic);
+    c.classField("failcount", &InGameUI::failcount).classField("home", &InGameUI::home);
     c.statics([] {
         InGameUI::instance.reset();
         InGameUI::isSound = true;

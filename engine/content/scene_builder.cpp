@@ -191,6 +191,10 @@ void SceneBuilder::setFields(Behaviour& behaviour, const json& fields, const std
             fail(where + "/" + key, info.name + " has no field \"" + key + "\"");
             continue;
         }
+        if (field->classWide) {
+            fail(where + "/" + key, info.name + "." + key + " is class-wide: no scene sets it");
+            continue;
+        }
         setField(behaviour, *field, value, where + "/" + key, context_);
     }
 }

@@ -88,6 +88,8 @@ struct FieldInfo {
     std::shared_ptr<const std::vector<FieldInfo>> members;
     /// For a member of a record: its address inside the record at `record`.
     std::function<void*(void* record)> inRecord;
+    /// A class-wide member: shown by the state dump, never set by content nor copied.
+    bool classWide = false;
 };
 
 struct OperationInfo {
@@ -244,6 +246,21 @@ public:
         static_assert(detail::kindOf<detail::ElementOf<T>>() != FieldKind::Record,
                       "register arrays of records with records()");
         info_.fields.push_back(describeField(std::move(name), member));
+        return *this;
+    }
+
+    /// A class-wide member (a static of plain value type), for the state dump only.
+    template <class T>
+    ClassBuilder& classField(std::string name, T* member) {
+        static_assert(std::is_arithmetic_v<T> || std::is_same_v<T, std::string>,
+                      "class-wide fields are plain values");
+        FieldInfo f;
+        f.name = std::move(name);
+        f.classWide = true;
+        f.address = [member](Behaviour&) -> void* { return member; };
+        f.copy = [](void*, const void*) {};
+        detail::describeElement<T>(f);
+        info_.fields.push_back(std::move(f));
         return *this;
     }
 

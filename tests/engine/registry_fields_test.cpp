@@ -16,13 +16,17 @@ struct Row {
 
 class Table : public Behaviour {
 public:
+    static int opened;
     std::vector<Row> rows;
 };
+int Table::opened = 0;
 
 const bool registered = registerClass<Table>("RecordTable", [](ClassBuilder<Table>& c) {
     c.records<Row>("rows", &Table::rows, [](RecordBuilder<Row>& r) {
         r.field("shots", &Row::shots).field("seconds", &Row::seconds).field("label", &Row::label);
     });
+    c.classField("opened", &Table::opened);
+    c.statics([] { Table::opened = 0; });
     c.inspectable();
 });
 
@@ -61,6 +65,21 @@ TEST(RecordFields, MalformedRowsAreRefusedWithTheirPath) {
         for (const auto& e : w.errorsOf(tableWith(rows))) all += e.text() + "\n";
         EXPECT_NE(all.find(expected), std::string::npos) << rows << "\ngave:\n" << all;
     }
+}
+
+TEST(ClassWideFields, AreShownByTheStateDumpButNeverSetByContent) {
+    TestWorld w;
+    w.loadSceneText(tableWith("[]"));
+    Table::opened = 4;
+    const auto dump = nlohmann::json::parse(stateDump(w.world()));
+    EXPECT_EQ(dump["objects"][0]["fields"]["opened"], 4);
+
+    std::string all;
+    for (const auto& e : w.errorsOf(R"({"objects": [{"components": [
+            {"class": "RecordTable", "fields": {"opened": 1}}]}]})"))
+        all += e.text();
+    EXPECT_NE(all.find("/fields/opened: RecordTable.opened is class-wide"), std::string::npos)
+        << all;
 }
 
 }  // namespace
