@@ -844,8 +844,10 @@ void InGameUI::FailActive() {
     GameOverUi->setActive(true);
 }
 
+// Until every level is built, the next level is the next one that has a scene.
 void InGameUI::NextLevel() {
-    SceneManager::loadScene(scene() + 1);
+    for (int next = scene() + 1; next < SceneManager::sceneCount(); ++next)
+        if (SceneManager::loadScene(next)) return;
 }
 
 }  // namespace rc

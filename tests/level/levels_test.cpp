@@ -137,5 +137,12 @@ TEST(Levels, RestartBuildsAFreshRun) {
     EXPECT_EQ(findObjectsOfType<InGameUI>().size(), 1u);
 }
 
+TEST(Levels, NextGoesToTheNextLevelThatIsBuilt) {
+    Play play("Level2");
+    play.ui().NextLevel();
+    play.world.step();
+    EXPECT_EQ(SceneManager::activeSceneName(), "Level4");
+}
+
 }  // namespace
 }  // namespace rc
