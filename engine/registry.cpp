@@ -118,15 +118,15 @@ void CallList::invoke() const {
 namespace detail {
 
 Behaviour* findBehaviour(BehaviourMatch match) {
-    for (Behaviour* b : World::current().behaviours())
-        if (b->gameObject().activeInHierarchy() && match(*b)) return b;
+    for (Behaviour* b : World::current().behavioursMatching(match))
+        if (b->gameObject().activeInHierarchy()) return b;
     return nullptr;
 }
 
 std::vector<Behaviour*> findBehaviours(BehaviourMatch match) {
     std::vector<Behaviour*> found;
-    for (Behaviour* b : World::current().behaviours())
-        if (b->gameObject().activeInHierarchy() && match(*b)) found.push_back(b);
+    for (Behaviour* b : World::current().behavioursMatching(match))
+        if (b->gameObject().activeInHierarchy()) found.push_back(b);
     return found;
 }
 

@@ -3,9 +3,11 @@
 // time, delayed calls, routines and scene changes. One world is current at a
 // time; the platform functions (GameObject::find, Time::deltaTime …) act on it.
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/delayed_calls.h"
@@ -71,6 +73,14 @@ public:
     const std::vector<GameObject*>& sceneObjects() const { return sceneObjects_; }
     /// Awake behaviours of scene objects in the order they woke.
     const std::vector<Behaviour*>& behaviours() const { return behaviours_; }
+    /// The awake behaviours that `match` accepts, in waking order. The list is kept between
+    /// calls: behaviours that woke since are appended, and it is rebuilt after destructions.
+    /// It stays valid, and its indices keep their meaning, until the next destruction phase.
+    const std::vector<Behaviour*>& behavioursMatching(detail::BehaviourMatch match) const;
+    template <class T>
+    const std::vector<Behaviour*>& behavioursOf() const {
+        return behavioursMatching(&detail::isA<T>);
+    }
     std::vector<std::shared_ptr<GameObject>>& roots() { return roots_; }
 
     // Scenes.
@@ -109,6 +119,14 @@ private:
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::vector<GameObject*> sceneObjects_;
     std::vector<Behaviour*> behaviours_;
+    /// Counts the purges of `behaviours_`, so a kept match list knows when to start over.
+    std::uint64_t behaviourPurges_ = 0;
+    struct MatchList {
+        std::uint64_t purges = 0;
+        std::size_t scanned = 0;
+        std::vector<Behaviour*> items;
+    };
+    mutable std::unordered_map<detail::BehaviourMatch, MatchList> matchLists_;
     std::vector<Behaviour*> startQueue_;
     std::vector<Ref<GameObject>> destroyQueue_;
     struct TimedDestroy {

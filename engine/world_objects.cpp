@@ -174,11 +174,24 @@ void World::destroyNow(GameObject& object) {
     }
 }
 
+const std::vector<Behaviour*>& World::behavioursMatching(detail::BehaviourMatch match) const {
+    MatchList& list = matchLists_[match];
+    if (list.purges != behaviourPurges_) {
+        list.purges = behaviourPurges_;
+        list.scanned = 0;
+        list.items.clear();
+    }
+    for (; list.scanned < behaviours_.size(); ++list.scanned)
+        if (match(*behaviours_[list.scanned])) list.items.push_back(behaviours_[list.scanned]);
+    return list.items;
+}
+
 void World::purgeLists() {
     if (!listsDirty_) return;
     listsDirty_ = false;
     std::erase_if(sceneObjects_, [](GameObject* o) { return !o->inScene_; });
-    std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; });
+    if (std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; }) > 0)
+        ++behaviourPurges_;
     std::erase_if(startQueue_, [](Behaviour* b) { return b->destroyed_; });
 }
 

@@ -18,11 +18,11 @@ AnimationSystem::~AnimationSystem() {
 void AnimationSystem::afterUpdate() {
     // Events and state hooks may wake new behaviours; those wait for the next frame, and
     // indices stay valid because the list only grows until the destruction phase.
-    const auto& behaviours = world_.behaviours();
-    const std::size_t n = behaviours.size();
+    const auto& animators = world_.behavioursOf<Animator>();
+    const std::size_t n = animators.size();
     for (std::size_t i = 0; i < n; ++i) {
-        auto* animator = dynamic_cast<Animator*>(behaviours[i]);
-        if (!animator || !animator->isActiveAndEnabled()) continue;
+        auto* animator = static_cast<Animator*>(animators[i]);
+        if (!animator->isActiveAndEnabled()) continue;
         const float dt = animator->unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
         // A stopped clock holds transitions too, not only the clip.
         if (dt <= 0) continue;

@@ -17,9 +17,9 @@ AudioSystem*& currentSystem() {
 
 template <class F>
 void forEachSource(World& world, F f) {
-    const auto& behaviours = world.behaviours();
-    for (Behaviour* b : behaviours)
-        if (auto* source = dynamic_cast<AudioSource*>(b)) f(*source);
+    const auto& sources = world.behavioursOf<AudioSource>();
+    const std::size_t n = sources.size();
+    for (std::size_t i = 0; i < n; ++i) f(*static_cast<AudioSource*>(sources[i]));
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ const bool registered = registerClass<Camera>("Camera", [](ClassBuilder<Camera>&
 Camera* Camera::main() {
     World* world = World::currentOrNull();
     if (!world) return nullptr;
-    for (Behaviour* b : world->behaviours()) {
-        auto* camera = dynamic_cast<Camera*>(b);
-        if (camera && camera->isActiveAndEnabled() && camera->compareTag("MainCamera") &&
+    for (Behaviour* b : world->behavioursOf<Camera>()) {
+        auto* camera = static_cast<Camera*>(b);
+        if (camera->isActiveAndEnabled() && camera->compareTag("MainCamera") &&
             !camera->gameObject().destroyPending())
             return camera;
     }

@@ -131,11 +131,10 @@ void Renderer::clearScreen(Color color) {
 void Renderer::draw() {
     cameras_.clear();
     canvases_.clear();
-    for (Behaviour* b : world_.behaviours()) {
-        if (!drawable(b)) continue;
-        if (auto* c = dynamic_cast<Camera*>(b)) cameras_.push_back(c);
-        if (auto* c = dynamic_cast<Canvas*>(b)) canvases_.push_back(c);
-    }
+    for (Behaviour* b : world_.behavioursOf<Camera>())
+        if (drawable(b)) cameras_.push_back(static_cast<Camera*>(b));
+    for (Behaviour* b : world_.behavioursOf<Canvas>())
+        if (drawable(b)) canvases_.push_back(static_cast<Canvas*>(b));
     std::stable_sort(cameras_.begin(), cameras_.end(),
                      [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
@@ -157,10 +156,10 @@ void Renderer::draw() {
 void Renderer::drawCamera(Camera& camera) {
     if (camera.clearColor) clearScreen(camera.backgroundColor);
     entries_.clear();
-    const auto& behaviours = world_.behaviours();
-    for (std::size_t i = 0; i < behaviours.size(); ++i) {
-        const auto* d = dynamic_cast<const Drawable*>(behaviours[i]);
-        if (!d || !drawable(d) || !camera.sees(d->gameObject().layer())) continue;
+    const auto& drawables = world_.behavioursOf<Drawable>();
+    for (std::size_t i = 0; i < drawables.size(); ++i) {
+        const auto* d = static_cast<const Drawable*>(drawables[i]);
+        if (!drawable(d) || !camera.sees(d->gameObject().layer())) continue;
         entries_.push_back({layerIndex(d->sortingLayerName), d->sortingOrder, i, d});
     }
     std::sort(entries_.begin(), entries_.end(), [](const SortEntry& a, const SortEntry& b) {

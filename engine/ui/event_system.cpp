@@ -29,8 +29,8 @@ std::vector<RaycastResult> EventSystem::raycastAll(Vector2 screen) {
     World* world = World::currentOrNull();
     if (!world) return {};
     std::vector<Canvas*> canvases;
-    for (Behaviour* b : world->behaviours())
-        if (auto* c = dynamic_cast<Canvas*>(b); c && c->isActiveAndEnabled()) canvases.push_back(c);
+    for (Behaviour* b : world->behavioursOf<Canvas>())
+        if (b->isActiveAndEnabled()) canvases.push_back(static_cast<Canvas*>(b));
     // The same order as drawing: camera-space interfaces, then overlays by sorting order.
     std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {
         const bool overlayA = !a->worldCamera, overlayB = !b->worldCamera;
