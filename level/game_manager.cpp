@@ -217,10 +217,14 @@ void GameManager::placeCharacter() {
     if (scene < 73 || scene > 82)
         Characters_parent_gamobject = GameObject::instantiate(
             InGameUI::instance->characters_new.get(), Vector3(0), Quaternion(1, 0, 0, 0));
-    Transform& characters = Characters_parent_gamobject->transform();
+    if (!Characters_parent_gamobject)
+        log::error("GameManager: the level has no character set; the figure plays alone");
     const int chosen = MainMenu::current_character;
-    Transform* character =
-        chosen >= 0 && chosen < characters.childCount() ? characters.getChild(chosen) : nullptr;
+    Transform* characters =
+        Characters_parent_gamobject ? &Characters_parent_gamobject->transform() : nullptr;
+    Transform* character = characters && chosen >= 0 && chosen < characters->childCount()
+                               ? characters->getChild(chosen)
+                               : nullptr;
     if (character) character->gameObject().setActive(true);
 
     Princess = GameObject::find("Princess");

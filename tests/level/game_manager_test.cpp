@@ -203,6 +203,7 @@ TEST(GameManager, AdventureLevelsPayTheirOwnCoinsAndTheFinalesPayDiamonds) {
         EXPECT_EQ(gm.CoinsRecieved, c.coins) << c.scene;
         EXPECT_EQ(gm.Diamonds_Collected, c.diamonds) << c.scene;
         EXPECT_EQ(SaveStore::getInt(keys::TotalCoins), c.balance) << c.scene;
+        EXPECT_TRUE(gm.Player) << "found even without the scene's own character set";
     }
 }
 
