@@ -6,9 +6,20 @@
 #include "engine/content_library.h"
 #include "engine/guarded_call.h"
 #include "engine/world_system.h"
+#include "platform/engine/reflection.h"
 
 namespace rc {
 namespace {
+
+bool updates(const Behaviour& b) {
+    return b.classInfo().updates;
+}
+bool lateUpdates(const Behaviour& b) {
+    return b.classInfo().lateUpdates;
+}
+bool fixedUpdates(const Behaviour& b) {
+    return b.classInfo().fixedUpdates;
+}
 
 World*& currentWorld() {
     static World* world = nullptr;
@@ -68,10 +79,10 @@ void World::frame(float unscaledDt, std::optional<double> realDt) {
     runFixedSteps();
 
     // Frame updates, delayed calls, routines, after-frame updates.
-    forEachActive(&Behaviour::update, "update");
+    forEachActive(&Behaviour::update, "update", &updates);
     delayedCalls_.runDue(clock_.time, clock_.frame);
     routines_.runWaiting(clock_.time, clock_.realtime, clock_.frame);
-    forEachActive(&Behaviour::lateUpdate, "lateUpdate");
+    forEachActive(&Behaviour::lateUpdate, "lateUpdate", &lateUpdates);
     for (auto* s : systems_) s->afterUpdate();
 
     // Drawing, routines waiting for the end of the frame, then structural changes.
@@ -113,16 +124,18 @@ void World::runStarts() {
 void World::runFixedSteps() {
     while (clock_.physicsAccumulator >= FrameClock::fixedStep) {
         clock_.physicsAccumulator -= FrameClock::fixedStep;
-        forEachActive(&Behaviour::fixedUpdate, "fixedUpdate");
+        forEachActive(&Behaviour::fixedUpdate, "fixedUpdate", &fixedUpdates);
         for (auto* s : systems_) s->fixedStep(FrameClock::fixedStep);
     }
 }
 
-void World::forEachActive(void (Behaviour::*call)(), const char* what) {
-    // Behaviours woken during the loop are appended and wait for their start.
-    const std::size_t n = behaviours_.size();
+void World::forEachActive(void (Behaviour::*call)(), const char* what,
+                          detail::BehaviourMatch hasCall) {
+    // Behaviours woken during the loop wait for their start, so the list as it is will do.
+    const auto& callees = behavioursMatching(hasCall);
+    const std::size_t n = callees.size();
     for (std::size_t i = 0; i < n; ++i) {
-        Behaviour* b = behaviours_[i];
+        Behaviour* b = callees[i];
         if (!b->started_ || !b->isActiveAndEnabled()) continue;
         guardedCall(*b, what, [&] { (b->*call)(); });
     }

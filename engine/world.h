@@ -99,7 +99,7 @@ private:
     void deliverFocus();
     void runStarts();
     void runFixedSteps();
-    void forEachActive(void (Behaviour::*call)(), const char* what);
+    void forEachActive(void (Behaviour::*call)(), const char* what, detail::BehaviourMatch hasCall);
     void activate(GameObject& object);
     void deactivate(GameObject& object);
     void enableBehaviour(Behaviour& b);

@@ -109,6 +109,10 @@ public:
     std::function<void()> resetStatics;
     /// Whether the state dump lists this class's fields.
     bool inspectable = false;
+    /// Whether the class has frame calls of its own; the frame skips the others.
+    bool updates = true;
+    bool lateUpdates = true;
+    bool fixedUpdates = true;
     /// Checks a built behaviour against the content folder `contentRoot` (the assets its
     /// fields name); returns what is wrong, or an empty text. May be empty.
     std::function<std::string(const Behaviour&, const std::filesystem::path& contentRoot)>
@@ -349,6 +353,11 @@ bool registerClass(std::string name, const std::function<void(ClassBuilder<C>&)>
     info.name = std::move(name);
     info.type = typeid(C);
     info.create = [] { return std::make_shared<C>(); };
+    // A class that leaves a frame call to Behaviour names Behaviour's own member.
+    using Call = void (Behaviour::*)();
+    info.updates = !std::is_same_v<decltype(&C::update), Call>;
+    info.lateUpdates = !std::is_same_v<decltype(&C::lateUpdate), Call>;
+    info.fixedUpdates = !std::is_same_v<decltype(&C::fixedUpdate), Call>;
     ClassBuilder<C> builder(info);
     describe(builder);
     Registry::add(std::move(info));
