@@ -318,6 +318,16 @@ bool InGameUI::home = false;
 
 namespace {
 
+// A build without the menu refuses to load it; the level then plays on instead of waiting
+// behind the loading panel for ever.
+void keepPlayingIfRefused(bool refused, const Ref<GameObject>& loadingPanel) {
+    if (refused && loadingPanel) loadingPanel->setActive(false);
+}
+
+bool refusedAtOnce(const std::shared_ptr<AsyncOperation>& load) {
+    return load->isDone() && !load->succeeded();
+}
+
 void sendLevelStart(const InGameUI& ui) {
     const AnalyticsParameters level{{"level_index", scene() - 2}};
     Analytics::customEvent("level_start_" + ui.levelVersionCode, level);
@@ -703,12 +713,12 @@ void InGameUI::LoadPanelActive() {
 }
 
 void InGameUI::HomeSceneLoad() {
-    SceneManager::loadScene(menuScene);
+    keepPlayingIfRefused(!SceneManager::loadScene(menuScene), LoadingPanel);
 }
 
 void InGameUI::HomePauseFailActiver() {
     LoadingPanel->setActive(true);
-    SceneManager::loadSceneAsync(menuScene);
+    keepPlayingIfRefused(refusedAtOnce(SceneManager::loadSceneAsync(menuScene)), LoadingPanel);
     save(keys::HomeFirstTime);
     save(keys::SummerOfferOn);
 }
@@ -718,7 +728,7 @@ void InGameUI::Home_MainMenuActiver() {
                                  keys::LevelOneFirsttime, keys::SummerOfferOn})
         save(key);
     LoadingPanel->setActive(true);
-    SceneManager::loadSceneAsync(menuScene);
+    keepPlayingIfRefused(refusedAtOnce(SceneManager::loadSceneAsync(menuScene)), LoadingPanel);
 }
 
 void InGameUI::StoreBtnClickSimple() {

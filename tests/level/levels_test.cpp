@@ -137,6 +137,22 @@ TEST(Levels, RestartBuildsAFreshRun) {
     EXPECT_EQ(findObjectsOfType<InGameUI>().size(), 1u);
 }
 
+TEST(Levels, HomeAndTheShopShortcutsKeepTheLevelWhileThereIsNoMenu) {
+    Play play("Level2");
+    play.ui().HomeButton();
+    play.world.stepSeconds(0.5);
+    play.ui().StoreBtnClick1();
+    play.world.step();
+    EXPECT_EQ(SceneManager::activeSceneName(), "Level2");
+    EXPECT_TRUE(play.world.logContains("3_MainMenu"));
+    EXPECT_FALSE(play.ui().LoadingPanel->activeSelf());
+    EXPECT_TRUE(InGameUI::home);
+    EXPECT_EQ(SaveStore::getInt("LevelOneFirsttime"), 1);
+    EXPECT_EQ(SaveStore::getInt("GunPanel2"), 1);
+    play.shoot(546, 349);
+    EXPECT_EQ(play.gm().currentShot, play.gm().totalshot - 1) << "the level plays on";
+}
+
 TEST(Levels, NextGoesToTheNextLevelThatIsBuilt) {
     Play play("Level2");
     play.ui().NextLevel();
