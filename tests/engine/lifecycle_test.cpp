@@ -57,6 +57,21 @@ TEST(Lifecycle, DestructionTakesEffectAtTheEndOfTheFrame) {
     EXPECT_EQ(GameObject::findWithTag("Enemy"), nullptr);
 }
 
+TEST(Lifecycle, FindingByClassFollowsWakingAndDestruction) {
+    TestWorld t;
+    t.loadSceneText(twoProbes);
+    t.step();
+    EXPECT_EQ(findObjectsOfType<Probe>().size(), 2u);
+    GameObject* c = GameObject::create("C");
+    auto* late = c->addComponent<Probe>();
+    EXPECT_EQ(findObjectsOfType<Probe>().back(), late) << "a woken behaviour is found at once";
+    GameObject::destroy(t.object("A"));
+    t.step();
+    EXPECT_EQ(findObjectsOfType<Probe>(), std::vector<Probe*>{late});
+    c->setActive(false);
+    EXPECT_EQ(findObjectOfType<Probe>(), nullptr) << "inactive objects are not found";
+}
+
 TEST(Lifecycle, DelayedDestructionCountsScaledTime) {
     TestWorld t;
     GameObject* a = GameObject::create("A");
