@@ -6,6 +6,7 @@
 
 #include "level/game_events.h"
 #include "level/save_keys.h"
+#include "level/scene_rules.h"
 #include "level_ui/in_game_ui.h"
 #include "menu/main_menu.h"
 #include "platform/animation.h"
@@ -45,16 +46,6 @@ constexpr CoinAward adventureAwards[] = {
 };
 
 constexpr int timerHeldScene = 8;
-
-bool isOneOf(int scene, std::initializer_list<int> scenes) {
-    for (int s : scenes)
-        if (s == scene) return true;
-    return false;
-}
-
-int buildIndex() {
-    return SceneManager::activeSceneBuildIndex();
-}
 
 Animator* animatorOf(const Ref<GameObject>& object) {
     return object ? object->getComponent<Animator>() : nullptr;
@@ -143,7 +134,7 @@ void GameManager::awake() {
     replaceWithCopy<SoundController>(soundControllerTemplate, "sound holder");
     transform().setPosition({0, 0, 0});
     readBudgets();
-    if (isOneOf(buildIndex(), {43, 44, 58})) {
+    if (scenes::isOneOf(scenes::current(), {43, 44, 58})) {
         const auto& slider = InGameUI::instance->MoveSlider;
         slider->setActive(true);
         if (slider->transform().childCount() > 0)
@@ -153,10 +144,10 @@ void GameManager::awake() {
 }
 
 void GameManager::readBudgets() {
-    const LevelBullets* row = levelData ? levelData->row(buildIndex()) : nullptr;
+    const LevelBullets* row = levelData ? levelData->row(scenes::current()) : nullptr;
     if (!row) {
         log::error("GameManager: the level table has no row for build index " +
-                   std::to_string(buildIndex()) + "; the default budgets apply");
+                   std::to_string(scenes::current()) + "; the default budgets apply");
         return;
     }
     totalshot = row->BulletesForLevel;
@@ -167,7 +158,7 @@ void GameManager::readBudgets() {
 }
 
 void GameManager::addSceneBonus() {
-    const int scene = buildIndex();
+    const int scene = scenes::current();
     for (const SceneBonus& bonus : sceneBonuses) {
         if (scene < bonus.firstScene || scene > bonus.lastScene) continue;
         totalTime += static_cast<float>(Random::range(bonus.timeMin, bonus.timeMax));
@@ -177,7 +168,7 @@ void GameManager::addSceneBonus() {
 
 void GameManager::start() {
     if (SaveStore::getInt(keys::Claimed) == 1) d_Time = SaveStore::getFloat(keys::Ctime);
-    stopTimer = buildIndex() == timerHeldScene;
+    stopTimer = scenes::current() == timerHeldScene;
     soundcontrol = findObjectOfType<SoundController>();
     currentShot = totalshot;
     timer = false;
@@ -211,8 +202,8 @@ void GameManager::placeBackground() {
 }
 
 void GameManager::placeCharacter() {
-    const int scene = buildIndex();
-    if (isOneOf(scene, {76, 77, 78, 79}) && Characters_parent_gamobject && Level43Slab)
+    const int scene = scenes::current();
+    if (scenes::isOneOf(scene, {76, 77, 78, 79}) && Characters_parent_gamobject && Level43Slab)
         Characters_parent_gamobject->transform().setParent(&Level43Slab->transform());
     if (scene < 73 || scene > 82)
         Characters_parent_gamobject = GameObject::instantiate(
@@ -345,7 +336,7 @@ void GameManager::SetStars() {
 
 void GameManager::awardCoins() {
     oncer = true;
-    const int scene = buildIndex();
+    const int scene = scenes::current();
     CoinsRecieved = StarsAchieved * 100;
     bool paid = true;
     for (const CoinAward& award : adventureAwards) {

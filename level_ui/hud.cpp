@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "level/scene_rules.h"
 #include "level_ui/in_game_ui.h"
 #include "platform/animation.h"
 #include "platform/input.h"
@@ -23,10 +24,6 @@ const bool registered = registerClass<HUD>("HUD", [](ClassBuilder<HUD>& c) {
     c.statics([] { HUD::instance.reset(); });
     c.inspectable();
 });
-
-int scene() {
-    return SceneManager::activeSceneBuildIndex();
-}
 
 void showChild(const GameObject& parent, int index, bool shown) {
     if (Transform* child = parent.transform().getChild(index)) child->gameObject().setActive(shown);
@@ -61,7 +58,7 @@ void advanceFirstLevelTutorial(const GameObject& hud) {
 Ref<HUD> HUD::instance;
 
 void HUD::awake() {
-    if (scene() == autoShootScene) canSetCursorPosition = false;
+    if (scenes::current() == autoShootScene) canSetCursorPosition = false;
 }
 
 void HUD::onEnable() {
@@ -87,12 +84,12 @@ void HUD::aim() {
     if (!pointerOnAimingArea({world.x, world.y})) return;
     if (!InGameUI::instance || InGameUI::instance->PanelsEnabled) return;
     if (canSetCursorPosition) gameManager->CursorPos = world + Vector3(0, 0, 10);
-    if (scene() == firstLevelScene) advanceFirstLevelTutorial(gameObject());
+    if (scenes::current() == firstLevelScene) advanceFirstLevelTutorial(gameObject());
 }
 
 Routine HUD::ShowHint() {
     co_await WaitForSeconds{2};
-    if (scene() != handScene) co_return;
+    if (scenes::current() != handScene) co_return;
     hand54->setActive(true);
     startRoutine(DisableHint());
 }

@@ -10,6 +10,7 @@
 
 #include "level/game_events.h"
 #include "level/save_keys.h"
+#include "level/scene_rules.h"
 #include "level_ui/hud.h"
 #include "menu/main_menu.h"
 #include "platform/analytics.h"
@@ -83,16 +84,6 @@ constexpr StoreShortcut storeShortcut3A{4, keys::LevelFortyPanel};
 constexpr StoreShortcut storeShortcut4{5, keys::LevelFiftyPanel};
 constexpr StoreShortcut storeShortcut4A{5, keys::LevelSixtyPanel};
 constexpr StoreShortcut storeShortcut5{6, keys::LevelSeventyPanel};
-
-int scene() {
-    return SceneManager::activeSceneBuildIndex();
-}
-
-bool isOneOf(int value, std::initializer_list<int> values) {
-    for (int v : values)
-        if (v == value) return true;
-    return false;
-}
 
 bool isAdventureScene(int s) {
     return s >= firstAdventureScene && s <= lastAdventureScene;
@@ -329,7 +320,7 @@ bool refusedAtOnce(const std::shared_ptr<AsyncOperation>& load) {
 }
 
 void sendLevelStart(const InGameUI& ui) {
-    const AnalyticsParameters level{{"level_index", scene() - 2}};
+    const AnalyticsParameters level{{"level_index", scenes::current() - 2}};
     Analytics::customEvent("level_start_" + ui.levelVersionCode, level);
     if (saved(keys::AdventureLevelStar))
         Analytics::customEvent("Adventure_level_start_" + ui.levelVersionCode, level);
@@ -426,7 +417,7 @@ void InGameUI::awake() {
     dropShieldsOfOwnedGuns();
     Play();
     findHintObjects(*this);
-    const int s = scene();
+    const int s = scenes::current();
     if (failcount > 0 && s >= firstHintScene && HintBulb) {
         showChild(*HintBulb, 0, true);
         invoke("PlayHintSound", 1);
@@ -471,7 +462,7 @@ void InGameUI::start() {
     // when the template names none, the scene's object "help" is the overlay. It is looked up
     // here, once every object of the scene is awake.
     if (!help) help = GameObject::find("help");
-    const int s = scene();
+    const int s = scenes::current();
     const BossLevel* boss = bossLevel(s);
     if (boss) dropShieldOfBossLevel(*boss);
     layOutBoss(gameObject(), boss);
@@ -486,7 +477,7 @@ void InGameUI::start() {
     if (findObjectOfType<MovableCannon>())
         if (Transform* display = transform().getChild(0)) showChild(display->gameObject(), 3, true);
     if (s == rescueScene) TargetCompleteText->text = "Rescue Princess";
-    if (isOneOf(s, {21, 24, 40})) MoveSlider->setActive(false);
+    if (scenes::isOneOf(s, {21, 24, 40})) MoveSlider->setActive(false);
     setSwitchImages(soundButton, soundButton2, soundOnOff, isSound);
     setSwitchImages(musicButton, musicButton2, soundOnOff, isMusic);
 }
@@ -515,7 +506,7 @@ void InGameUI::onApplicationFocus(bool focused) {
 
 void InGameUI::Play() {
     Time::setTimeScale(1);
-    const int s = scene();
+    const int s = scenes::current();
     GameManager& gm = controller();
     gm.stopTimer = s == firstAdventureScene;
     GameObject::instantiate(ButtonHider.get());
@@ -543,7 +534,7 @@ void InGameUI::Show() {
     } else if (!GameObject::findWithTag("FixedCannon")) {
         MoveSlider->setActive(true);
     }
-    if (scene() == sliderlessScene) MoveSlider->setActive(false);
+    if (scenes::current() == sliderlessScene) MoveSlider->setActive(false);
     if (!ShoThis::instance || !ShoThis::instance->isHelpLevel) return;
     if (AudioSource* music = levelMusic(*this)) music->pause();
     invoke("PlayMusic", 1);
@@ -568,8 +559,8 @@ void InGameUI::PrincesSoundDeactive() {
 void InGameUI::Shoot() {
     GameManager& gm = controller();
     gm.ShootLaser = true;
-    const int s = scene();
-    if (isOneOf(s, {3, 19})) closehelp();
+    const int s = scenes::current();
+    if (scenes::isOneOf(s, {3, 19})) closehelp();
     if (gm.isBombLevel && gm.currentShot <= 0) GameEvents::raiseGameOver();
     if (s == 6) closehelp();
     if (s == powerScene && gm.HasPower) {
@@ -598,14 +589,16 @@ void InGameUI::PauseButton() {
         HomeFirstTimeBtn.at(1)->setActive(true);
         HomeBtnMain.at(1)->setActive(false);
     }
-    PauseText->text =
-        scene() >= autoShootScene ? "Get Free Hint If You Fail This Mission!" : "HURRY BACK...!";
+    PauseText->text = scenes::current() >= autoShootScene
+                          ? "Get Free Hint If You Fail This Mission!"
+                          : "HURRY BACK...!";
     GameManager& gm = controller();
     if (gm.alarmaudio) gm.alarmaudio->pause();
     if (gm.clockaudio) gm.clockaudio->pause();
     AudioListener::setPause(true);
     showIfSet(help, false);
-    if (scene() == rescueScene && gm.StickManCount <= 0) lvl20RescueText->setActive(false);
+    if (scenes::current() == rescueScene && gm.StickManCount <= 0)
+        lvl20RescueText->setActive(false);
     PanelsEnabled = true;
     showChild(gameObject(), 29, false);
     showIfSet(gm.Hilighter, false);
@@ -639,7 +632,7 @@ void InGameUI::ResumeButton() {
     if (gm.clockaudio) gm.clockaudio->play();
     AudioListener::setPause(false);
     showIfSet(help, true);
-    if (scene() == rescueScene && gm.StickManCount <= 0) lvl20RescueText->setActive(true);
+    if (scenes::current() == rescueScene && gm.StickManCount <= 0) lvl20RescueText->setActive(true);
     PanelsEnabled = false;
     showEntries(gm.LeftRihgtBtnObj, true);
     showIfSet(gm.Hilighter, false);
@@ -680,7 +673,7 @@ void InGameUI::musicGP() {
 
 void InGameUI::Restart() {
     Time::setTimeScale(1);
-    const int level = scene() - 2;
+    const int level = scenes::current() - 2;
     const std::string sent = keys::levelRestart(level);
     if (SaveStore::getInt(sent) == 0) {
         Analytics::customEvent("retry", {{"index", level}});
@@ -832,7 +825,7 @@ void InGameUI::OnGameComplete(Object* /*sender*/, const EventArgs& /*args*/) {
         completed_bool = true;
         failcount = 0;
         coverLevel(*this);
-        IsLevelCurrent = levelNumber(scene());
+        IsLevelCurrent = levelNumber(scenes::current());
         LevelCurrentNo->text = std::to_string(IsLevelCurrent);
         GameCompleteUI->setActive(true);
     });
@@ -856,7 +849,7 @@ void InGameUI::FailActive() {
 
 // Until every level is built, the next level is the next one that has a scene.
 void InGameUI::NextLevel() {
-    for (int next = scene() + 1; next < SceneManager::sceneCount(); ++next)
+    for (int next = scenes::current() + 1; next < SceneManager::sceneCount(); ++next)
         if (SceneManager::loadScene(next)) return;
 }
 

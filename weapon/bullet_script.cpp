@@ -5,6 +5,7 @@
 
 #include "level/game_events.h"
 #include "level/save_keys.h"
+#include "level/scene_rules.h"
 #include "level_ui/in_game_ui.h"
 #include "objects/bomber.h"
 #include "objects/break_cover.h"
@@ -86,10 +87,6 @@ int slotOf(const Zone& zone, std::string_view tag) {
 
 bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
-}
-
-bool isScene(int scene) {
-    return SceneManager::activeSceneBuildIndex() == scene;
 }
 
 void setActive(const Ref<GameObject>& object, bool active) {
@@ -205,10 +202,11 @@ void BulletScript::onEnable() {
     IsHit1 = false;
     soundcontrol = findObjectOfType<SoundController>();
     gameManager = findObjectOfType<GameManager>();
-    LaserPool = PoolManager::findContaining(Poolname);
-    BloodPool = PoolManager::findContaining(BloodPoolname);
-    MudPool = PoolManager::findContaining(MudPoolname);
-    WoodPool = PoolManager::findContaining(WoodPoolName);
+    const std::vector<PoolManager*> pools = findObjectsOfType<PoolManager>();
+    LaserPool = PoolManager::lastContaining(pools, Poolname);
+    BloodPool = PoolManager::lastContaining(pools, BloodPoolname);
+    MudPool = PoolManager::lastContaining(pools, MudPoolname);
+    WoodPool = PoolManager::lastContaining(pools, WoodPoolName);
 }
 
 void BulletScript::update() {
@@ -359,11 +357,11 @@ void BulletScript::shatter(const Contact& c) {
 }
 
 void BulletScript::mud(const Contact& c) {
-    if (isScene(animatedMudScene)) enableAnimator(parentOf(c.collider.gameObject()));
+    if (scenes::current() == animatedMudScene) enableAnimator(parentOf(c.collider.gameObject()));
     play(&SoundController::GroundHit);
     deactivate();
     effectFrom(MudPool, c.point);
-    if (isScene(mudPowerScene) && gameManager && gameManager->HasPower)
+    if (scenes::current() == mudPowerScene && gameManager && gameManager->HasPower)
         destroyHelp(InGameUI::instance.get());
 }
 
@@ -392,7 +390,7 @@ void BulletScript::power(const Contact& c) {
     if (gameManager) gameManager->HasPower = true;
     if (FixedCannon::instance) setActive(FixedCannon::instance->PowerParticles, true);
     InGameUI* ui = InGameUI::instance.get();
-    if (!isScene(mudPowerScene) || !ui || !ui->help) return;
+    if (scenes::current() != mudPowerScene || !ui || !ui->help) return;
     setChildActive(ui->help.get(), 6, false);
     setChildActive(ui->help.get(), 7, true);
     if (!gameManager) return;
@@ -465,9 +463,9 @@ void BulletScript::killEnemy(const Contact& c, const EnemyKind& kind) {
     deactivate();
     GameObject::destroy(&c.hit);
     // Skeletons of scene 9 stay where they fell.
-    const bool keepRoot = kind.animatorOnRoot && isScene(skeletonScene);
+    const bool keepRoot = kind.animatorOnRoot && scenes::current() == skeletonScene;
     if (root && !keepRoot) GameObject::destroy(root, enemyRemovedAfter);
-    if (!kind.animatorOnRoot && isScene(skeletonScene))
+    if (!kind.animatorOnRoot && scenes::current() == skeletonScene)
         if (Animator* animator = animatorOf(part)) animator->setTrigger("dead");
     if (auto* walker = root ? root->getComponent<CharacteMove>() : nullptr)
         walker->walkableCharacter = false;
@@ -487,7 +485,7 @@ void BulletScript::countKill(std::string_view tag) {
     level->StickManCount -= 1;
     if (level->StickManCount <= 0 && !level->isRescueLevel) {
         GameEvents::raiseGameComplete();
-        if (isScene(baseScene)) setActive(level->Base, true);
+        if (scenes::current() == baseScene) setActive(level->Base, true);
     }
     if (level->StickManCount < 1 && level->isRescueLevel) {
         GameEvents::raiseGameComplete();
@@ -507,7 +505,7 @@ void BulletScript::bouncy(const Contact&) {
 }
 
 void BulletScript::wood(const Contact& c) {
-    if (isScene(cutterScene))
+    if (scenes::current() == cutterScene)
         if (GameObject* cutter = GameObject::find("CutterL66"))
             if (auto* body = cutter->getComponent<Rigidbody2D>())
                 body->setConstraints(RigidbodyConstraints2D::None);
@@ -526,8 +524,8 @@ void BulletScript::wood(const Contact& c) {
     effectFrom(WoodPool, c.point);
     InGameUI* ui = InGameUI::instance.get();
     for (int scene : helpedWoodScenes)
-        if (isScene(scene)) destroyHelp(ui);
-    if (isScene(hintedWoodScene) && ui && ui->Hint)
+        if (scenes::current() == scene) destroyHelp(ui);
+    if (scenes::current() == hintedWoodScene && ui && ui->Hint)
         if (Transform* first = ui->Hint->transform().getChild(0))
             setChildActive(&first->gameObject(), 1, false);
 }
@@ -585,7 +583,7 @@ void BulletScript::cutter(const Contact& c) {
 void BulletScript::bombShooter(const Contact& c) {
     deactivate();
     request(c.collider, &Bomber::shoot);
-    if (isScene(bomberTutorialScene)) destroyHelp(InGameUI::instance.get());
+    if (scenes::current() == bomberTutorialScene) destroyHelp(InGameUI::instance.get());
 }
 
 void BulletScript::blast(const Contact& c) {
@@ -607,7 +605,7 @@ void BulletScript::treasury(const Contact& c) {
     play(&SoundController::CoinsCollection);
     SaveStore::setInt(keys::TotalCoins, SaveStore::getInt(keys::TotalCoins) + treasureCoins);
     for (const Gift& gift : gifts) {
-        if (!isScene(gift.scene)) continue;
+        if (scenes::current() != gift.scene) continue;
         const std::string version = InGameUI::instance ? InGameUI::instance->levelVersionCode : "";
         Analytics::customEvent(std::string(gift.event) + version, {{"gift", 1}});
         SaveStore::setInt(gift.savedKey, 1);

@@ -58,8 +58,13 @@ void PoolManager::SetLaser() {
 }
 
 PoolManager* PoolManager::findContaining(std::string_view text) {
+    return lastContaining(findObjectsOfType<PoolManager>(), text);
+}
+
+PoolManager* PoolManager::lastContaining(const std::vector<PoolManager*>& pools,
+                                         std::string_view text) {
     PoolManager* found = nullptr;
-    for (PoolManager* pool : findObjectsOfType<PoolManager>())
+    for (PoolManager* pool : pools)
         if (pool->name().find(text) != std::string::npos) found = pool;
     return found;
 }

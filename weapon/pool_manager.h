@@ -42,6 +42,9 @@ public:
 
     /// The last active pool whose object name contains `text`; nullptr when none does.
     static PoolManager* findContaining(std::string_view text);
+    /// The same search among `pools` (the active pools, found once for several searches).
+    static PoolManager* lastContaining(const std::vector<PoolManager*>& pools,
+                                       std::string_view text);
 
 private:
     GameObject* handOut(std::size_t templateIndex, Ref<GameObject>& selected);
