@@ -5,6 +5,7 @@
 #include "level/game_events.h"
 #include "level/game_manager.h"
 #include "level_ui/in_game_ui.h"
+#include "tests/kit/input_events.h"
 #include "tests/kit/test_world.h"
 #include "weapon/bullet_script.h"
 
@@ -27,11 +28,7 @@ struct Play {
     InGameUI& ui() const { return *InGameUI::instance; }
 
     void pointer(InputEvent::Kind kind, float x, float y) {
-        InputEvent e;
-        e.kind = kind;
-        e.x = x;
-        e.y = y;
-        world.inject(e);
+        world.inject(test::pointerEvent(kind, x, y));
         world.step();
     }
     /// Holds a finger at screen point (x, y down) for a few frames, then lifts it.
@@ -41,10 +38,7 @@ struct Play {
         pointer(InputEvent::Kind::Up, x, y);
     }
     void space() {
-        InputEvent e;
-        e.kind = InputEvent::Kind::Key;
-        e.key = InputEvent::Key::Space;
-        world.inject(e);
+        world.inject(test::keyEvent(InputEvent::Key::Space));
         world.step();
     }
     /// Aims, fires, and lets the interval between shots pass.

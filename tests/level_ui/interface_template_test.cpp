@@ -3,11 +3,12 @@
 #include <set>
 #include <string>
 
-#include "engine/input_event.h"
 #include "level/game_manager.h"
 #include "level_ui/hud.h"
 #include "level_ui/in_game_ui.h"
 #include "platform/animation.h"
+#include "tests/kit/input_events.h"
+#include "tests/kit/input_events.h"
 #include "tests/kit/test_world.h"
 
 namespace rc::test {
@@ -118,22 +119,15 @@ const char* level = R"({"objects": [
         "Backgrounds": [{"template": "Background1"}]}}],
      "children": [{"name": "Holder"}, {"name": "Backdrop"}]}]})";
 
-InputEvent tap(const char* target) {
-    InputEvent e;
-    e.kind = InputEvent::Kind::Tap;
-    e.target = target;
-    return e;
-}
-
 TEST(InterfaceOfALevel, ItsPauseAndResumeButtonsWork) {
     TestWorld world;
     world.loadSceneText(level, "Level5", 7);
     world.stepSeconds(0.6);
-    world.inject(tap("Pause Button"));
+    world.inject(tapEvent("Pause Button"));
     world.stepSeconds(0.2);
     EXPECT_TRUE(InGameUI::instance->PauseUi->activeSelf());
     EXPECT_EQ(Time::timeScale(), 0);
-    world.inject(tap("Resume Button"));
+    world.inject(tapEvent("Resume Button"));
     world.step(2);
     EXPECT_FALSE(InGameUI::instance->PauseUi->activeSelf());
     EXPECT_EQ(Time::timeScale(), 1);

@@ -10,6 +10,7 @@
 #include "engine/input_event.h"
 #include "level/game_manager.h"
 #include "level_ui/in_game_ui.h"
+#include "tests/kit/input_events.h"
 #include "tests/kit/test_world.h"
 
 namespace rc::test {
@@ -65,19 +66,11 @@ struct SmallLevel {
 
     /// Presses and releases the back key; the release is seen one frame after the press.
     void backKey() {
-        InputEvent key;
-        key.kind = InputEvent::Kind::Key;
-        key.key = InputEvent::Key::Back;
-        world.inject(key);
+        world.inject(keyEvent(InputEvent::Key::Back));
         world.step(2);
     }
     void pointer(InputEvent::Kind kind, float x, float y, int finger = -1) {
-        InputEvent e;
-        e.kind = kind;
-        e.x = x;
-        e.y = y;
-        e.finger = finger;
-        world.inject(e);
+        world.inject(pointerEvent(kind, x, y, finger));
     }
 };
 

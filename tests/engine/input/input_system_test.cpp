@@ -1,20 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/input.h"
+#include "tests/kit/input_events.h"
 #include "tests/kit/probe.h"
 #include "tests/kit/test_world.h"
 
 namespace rc {
 namespace {
 
-InputEvent pointer(InputEvent::Kind kind, float x, float y, int finger = -1) {
-    InputEvent e;
-    e.kind = kind;
-    e.x = x;
-    e.y = y;
-    e.finger = finger;
-    return e;
-}
+using test::pointerEvent;
 
 struct Edges {
     bool held, down, up;
@@ -33,12 +27,12 @@ void expectEdges(Edges want, const char* frame) {
 
 TEST(InputSystem, PrimaryButtonEdgesLastOneFrame) {
     test::TestWorld w;
-    w.inject(pointer(InputEvent::Kind::Down, 100, 700));
+    w.inject(pointerEvent(InputEvent::Kind::Down, 100, 700));
     w.step();
     expectEdges({true, true, false}, "press");
     w.step();
     expectEdges({true, false, false}, "held");
-    w.inject(pointer(InputEvent::Kind::Up, 100, 700));
+    w.inject(pointerEvent(InputEvent::Kind::Up, 100, 700));
     w.step();
     expectEdges({false, false, true}, "release");
     w.step();
@@ -47,10 +41,10 @@ TEST(InputSystem, PrimaryButtonEdgesLastOneFrame) {
 
 TEST(InputSystem, PositionsAreScreenPointsWithYUp) {
     test::TestWorld w;
-    w.inject(pointer(InputEvent::Kind::Move, 100, 700));
+    w.inject(pointerEvent(InputEvent::Kind::Move, 100, 700));
     w.step();
     EXPECT_EQ(Input::mousePosition(), Vector2(100, 20));
-    w.inject(pointer(InputEvent::Kind::Move, 130, 690));
+    w.inject(pointerEvent(InputEvent::Kind::Move, 130, 690));
     w.step();
     EXPECT_EQ(Input::mouseDelta(), Vector2(30, 10));
     EXPECT_FLOAT_EQ(Input::getAxis("Mouse X"), 3);
@@ -60,13 +54,13 @@ TEST(InputSystem, PositionsAreScreenPointsWithYUp) {
 
 TEST(InputSystem, TouchPhasesAndTheFirstFingerDrivesThePointer) {
     test::TestWorld w;
-    w.inject(pointer(InputEvent::Kind::Down, 10, 710, 0));
+    w.inject(pointerEvent(InputEvent::Kind::Down, 10, 710, 0));
     w.step();
     ASSERT_EQ(Input::touchCount(), 1);
     EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Began);
     EXPECT_TRUE(Input::getMouseButtonDown(0));
-    w.inject(pointer(InputEvent::Kind::Move, 20, 705, 0));
-    w.inject(pointer(InputEvent::Kind::Down, 500, 300, 1));
+    w.inject(pointerEvent(InputEvent::Kind::Move, 20, 705, 0));
+    w.inject(pointerEvent(InputEvent::Kind::Down, 500, 300, 1));
     w.step();
     ASSERT_EQ(Input::touchCount(), 2);
     EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Moved);
@@ -74,7 +68,7 @@ TEST(InputSystem, TouchPhasesAndTheFirstFingerDrivesThePointer) {
     EXPECT_EQ(Input::getTouch(1).phase, TouchPhase::Began);
     w.step();
     EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Stationary);
-    w.inject(pointer(InputEvent::Kind::Up, 20, 705, 0));
+    w.inject(pointerEvent(InputEvent::Kind::Up, 20, 705, 0));
     w.step();
     EXPECT_EQ(Input::getTouch(0).phase, TouchPhase::Ended);
     EXPECT_TRUE(Input::getMouseButtonUp(0));
@@ -85,10 +79,7 @@ TEST(InputSystem, TouchPhasesAndTheFirstFingerDrivesThePointer) {
 
 TEST(InputSystem, BackKeyIsPressedOneFrameAndReleasedTheNext) {
     test::TestWorld w;
-    InputEvent back;
-    back.kind = InputEvent::Kind::Key;
-    back.key = InputEvent::Key::Back;
-    w.inject(back);
+    w.inject(test::keyEvent(InputEvent::Key::Back));
     w.step();
     EXPECT_TRUE(Input::backKeyDown());
     EXPECT_FALSE(Input::backKeyUp());
@@ -119,18 +110,14 @@ TEST(InputSystem, TapPressesAtTheObjectsCentreThenReleasesNextFrame) {
         {"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10],
          "components": [{"class": "Camera"}]},
         {"name": "Target", "position": [2, 1, 0]}]})");
-    InputEvent tap;
-    tap.kind = InputEvent::Kind::Tap;
-    tap.target = "Target";
-    w.inject(tap);
+    w.inject(test::tapEvent("Target"));
     w.step();
     expectEdges({true, true, false}, "tap press");
     EXPECT_NEAR(Input::mousePosition().x, 640 + 2 * 72, 1e-3);
     EXPECT_NEAR(Input::mousePosition().y, 360 + 72, 1e-3);
     w.step();
     expectEdges({false, false, true}, "tap release");
-    tap.target = "Nobody";
-    w.inject(tap);
+    w.inject(test::tapEvent("Nobody"));
     w.step();
     EXPECT_TRUE(w.logContains("no active object named 'Nobody'"));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui.h"
+#include "tests/kit/input_events.h"
 #include "tests/kit/test_world.h"
 
 namespace rc {
@@ -46,18 +47,10 @@ std::string buttons(bool topInteractable) {
                 {"class": "Text", "fields": {"text": "Shoot"}}]}]}]}]})";
 }
 
-InputEvent at(InputEvent::Kind kind, float x, float y) {
-    InputEvent e;
-    e.kind = kind;
-    e.x = x;
-    e.y = y;
-    return e;
-}
-
 void clickAt(test::TestWorld& w, float x, float y) {
-    w.inject(at(InputEvent::Kind::Down, x, y));
+    w.inject(test::pointerEvent(InputEvent::Kind::Down, x, y));
     w.step();
-    w.inject(at(InputEvent::Kind::Up, x, y));
+    w.inject(test::pointerEvent(InputEvent::Kind::Up, x, y));
     w.step();
 }
 
@@ -87,11 +80,11 @@ TEST(PointerRouting, ReleaseElsewhereIsNoClickAndDragGoesToThePressedElement) {
     test::TestWorld w;
     w.loadSceneText(buttons(true));
     heard().clear();
-    w.inject(at(InputEvent::Kind::Down, 640, 360));
+    w.inject(test::pointerEvent(InputEvent::Kind::Down, 640, 360));
     w.step();
-    w.inject(at(InputEvent::Kind::Move, 1000, 360));
+    w.inject(test::pointerEvent(InputEvent::Kind::Move, 1000, 360));
     w.step();
-    w.inject(at(InputEvent::Kind::Up, 1000, 360));
+    w.inject(test::pointerEvent(InputEvent::Kind::Up, 1000, 360));
     w.step();
     EXPECT_EQ(heard(), (std::vector<std::string>{"Top.down", "Top.drag 360", "Top.up"}));
 }
@@ -100,9 +93,7 @@ TEST(PointerRouting, TapsInFollowingFramesEachClick) {
     test::TestWorld w;
     w.loadSceneText(buttons(true));
     heard().clear();
-    InputEvent tap;
-    tap.kind = InputEvent::Kind::Tap;
-    tap.target = "Top";
+    const InputEvent tap = test::tapEvent("Top");
     w.inject(tap);
     w.step();
     // The first tap's release and the second's press fall in this frame.
@@ -144,9 +135,7 @@ TEST(PointerRouting, SpaceClicksTheShownButtonsWithThatShortcut) {
     w.loadSceneText(buttons(true));
     w.object("Top")->getComponent<Button>()->shortcut = "space";
     heard().clear();
-    InputEvent space;
-    space.kind = InputEvent::Kind::Key;
-    space.key = InputEvent::Key::Space;
+    const InputEvent space = test::keyEvent(InputEvent::Key::Space);
     w.inject(space);
     w.step(2);
     EXPECT_EQ(heard(), std::vector<std::string>{"Top.Clicked"});
@@ -169,15 +158,15 @@ TEST(Slider, FollowsThePointerAndTellsListeners) {
     std::vector<float> told;
     slider->addListener([&](float v) { told.push_back(v); });
     // The slider spans x 440..840 on the screen.
-    w.inject(at(InputEvent::Kind::Down, 540, 360));
+    w.inject(test::pointerEvent(InputEvent::Kind::Down, 540, 360));
     w.step();
-    w.inject(at(InputEvent::Kind::Move, 740, 360));
+    w.inject(test::pointerEvent(InputEvent::Kind::Move, 740, 360));
     w.step();
-    w.inject(at(InputEvent::Kind::Move, 2000, 360));
+    w.inject(test::pointerEvent(InputEvent::Kind::Move, 2000, 360));
     w.step();
     EXPECT_EQ(told, (std::vector<float>{-0.5f, 0.5f, 1}));
     slider->interactable = false;
-    w.inject(at(InputEvent::Kind::Move, 440, 360));
+    w.inject(test::pointerEvent(InputEvent::Kind::Move, 440, 360));
     w.step();
     EXPECT_FLOAT_EQ(slider->value, 1);
 }
@@ -202,11 +191,11 @@ TEST(Slider, AVerticalSliderFollowsThePointerUpAndDown) {
         std::vector<float> told;
         slider->addListener([&](float v) { told.push_back(v); });
         // The slider spans y 160..560 from the bottom, 160..560 from the top too.
-        w.inject(at(InputEvent::Kind::Down, 640, 460));
+        w.inject(test::pointerEvent(InputEvent::Kind::Down, 640, 460));
         w.step();
-        w.inject(at(InputEvent::Kind::Move, 640, 260));
+        w.inject(test::pointerEvent(InputEvent::Kind::Move, 640, 260));
         w.step();
-        w.inject(at(InputEvent::Kind::Up, 640, 260));
+        w.inject(test::pointerEvent(InputEvent::Kind::Up, 640, 260));
         w.step();
         EXPECT_EQ(told, expected) << direction;
     }
