@@ -12,6 +12,7 @@
 #include "level/save_keys.h"
 #include "level/scene_rules.h"
 #include "level_ui/hud.h"
+#include "level_ui/ui_parts.h"
 #include "menu/main_menu.h"
 #include "platform/analytics.h"
 #include "platform/animation.h"
@@ -22,6 +23,9 @@
 #include "weapon/sho_this.h"
 
 namespace rc {
+
+using namespace ui_parts;
+
 namespace {
 
 constexpr int menuScene = 2;
@@ -29,12 +33,9 @@ constexpr std::string_view menuSceneName = "3_MainMenu";
 constexpr int firstLevelScene = 3;
 constexpr int firstHintScene = 6;
 constexpr int autoShootScene = 8;
-constexpr int firstAdventureScene = 73;
-constexpr int lastAdventureScene = 82;
 constexpr int rescueScene = 22;
 constexpr int powerScene = 28;
 constexpr int sliderlessScene = 21;
-constexpr int shownEntries = 10;
 constexpr Color timeWarningRed{1, 0, 0, 1};
 
 using Shield = Ref<GameObject> GameManager::*;
@@ -85,10 +86,6 @@ constexpr StoreShortcut storeShortcut4{5, keys::LevelFiftyPanel};
 constexpr StoreShortcut storeShortcut4A{5, keys::LevelSixtyPanel};
 constexpr StoreShortcut storeShortcut5{6, keys::LevelSeventyPanel};
 
-bool isAdventureScene(int s) {
-    return s >= firstAdventureScene && s <= lastAdventureScene;
-}
-
 // Scenes 77 and 82 are the adventure finales, which pay diamonds and keep the usual counter.
 bool usesExtraDiamondCounter(int s) {
     return s >= firstAdventureScene && s <= 81 && s != 77;
@@ -100,49 +97,15 @@ const BossLevel* bossLevel(int s) {
     return nullptr;
 }
 
-GameManager& controller() {
-    return *GameManager::instance;
-}
-
-void showIfSet(const Ref<GameObject>& object, bool shown) {
-    if (object) object->setActive(shown);
-}
-
-void showChild(const GameObject& parent, int index, bool shown) {
-    if (Transform* child = parent.transform().getChild(index)) child->gameObject().setActive(shown);
-}
-
-void showEntries(const std::vector<Ref<GameObject>>& objects, bool shown) {
-    const std::size_t n = std::min<std::size_t>(objects.size(), shownEntries);
-    for (std::size_t i = 0; i < n; ++i) showIfSet(objects[i], shown);
-}
-
-void enableSounds(const Ref<GameObject>& holder, bool enabled) {
-    if (!holder) return;
-    for (AudioSource* source : holder->getComponents<AudioSource>()) source->setEnabled(enabled);
-}
-
 void dropShield(const Ref<GameObject>& shield) {
     if (!shield) return;
     for (Collider2D* collider : shield->getComponents<Collider2D>()) collider->setEnabled(false);
-}
-
-bool saved(std::string_view key) {
-    return SaveStore::getInt(key) == 1;
-}
-
-void save(std::string_view key) {
-    SaveStore::setInt(key, 1);
 }
 
 std::string shortest(float value) {
     std::array<char, 32> buffer{};
     const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value).ptr;
     return {buffer.data(), end};
-}
-
-int levelNumber(int s) {
-    return isAdventureScene(s) ? s - 72 : s - 2;
 }
 
 void setSwitchImages(const Ref<Image>& a, const Ref<Image>& b, const std::vector<AssetRef>& onOff,
@@ -165,16 +128,6 @@ void openStoreShortcut(const StoreShortcut& shortcut) {
         if (gun != shortcut.gun) SaveStore::setInt(keys::gunPanel(gun), 0);
     save(keys::FromStoreBtn);
     save(shortcut.chapterKey);
-}
-
-// A fault in the panels must not break whoever raised the event (a projectile, the clock).
-template <class F>
-void answerEvent(const char* event, F&& answer) {
-    try {
-        answer();
-    } catch (const std::exception& e) {
-        log::error(std::string("InGameUI.") + event + ": " + e.what());
-    }
 }
 
 const bool registered = registerClass<InGameUI>("InGameUI", [](ClassBuilder<InGameUI>& c) {
@@ -285,7 +238,61 @@ const bool registered = registerClass<InGameUI>("InGameUI", [](ClassBuilder<InGa
     c.operation("ShowGuidePanel", &InGameUI::ShowGuidePanel);
     c.operation("PlayHintSound", &InGameUI::PlayHintSound);
     c.operation("StartTextAnimation", &InGameUI::StartTextAnimation);
-    c.operation("NextLevel", &InGameUI::NextLevel).operation("FailActive", &InGameUI::FailActive);
+    c.operation("CongratesPanelActive", &InGameUI::CongratesPanelActive);
+    c.operation("StarsCongActive1", &InGameUI::StarsCongActive1);
+    c.operation("StarsCongActive2", &InGameUI::StarsCongActive2);
+    c.operation("StarsCongActive3", &InGameUI::StarsCongActive3);
+    c.operation("StarsCongActive4", &InGameUI::StarsCongActive4);
+    c.operation("StarsCongActive5", &InGameUI::StarsCongActive5);
+    c.operation("ShowStarsActives", &InGameUI::ShowStarsActives);
+    c.operation("CongratesPanelDeactive", &InGameUI::CongratesPanelDeactive);
+    c.operation("complete", &InGameUI::complete);
+    c.operation("BarActive1", &InGameUI::BarActive1);
+    c.operation("BarActive2", &InGameUI::BarActive2);
+    c.operation("BarActive3", &InGameUI::BarActive3);
+    c.operation("BarActive4", &InGameUI::BarActive4);
+    c.operation("BarActive5", &InGameUI::BarActive5);
+    c.operation("BarActive6", &InGameUI::BarActive6);
+    c.operation("BarActive7", &InGameUI::BarActive7);
+    c.operation("BarActive8", &InGameUI::BarActive8);
+    c.operation("BarActive9", &InGameUI::BarActive9);
+    c.operation("BarActive10", &InGameUI::BarActive10);
+    c.operation("BarActive11", &InGameUI::BarActive11);
+    c.operation("BarActive12", &InGameUI::BarActive12);
+    c.operation("BarActive13", &InGameUI::BarActive13);
+    c.operation("CompleteActivePanl", &InGameUI::CompleteActivePanl);
+    c.operation("StartCounter", &InGameUI::StartCounter);
+    c.operation("ShowStars", &InGameUI::ShowStars);
+    c.operation("NextBtn", &InGameUI::NextBtn);
+    c.operation("NextLevel", &InGameUI::NextLevel);
+    c.operation("NextLevelNewBtn", &InGameUI::NextLevelNewBtn);
+    c.operation("Next_MainMenu", &InGameUI::Next_MainMenu);
+    c.operation("DoubleCoins", &InGameUI::DoubleCoins);
+    c.operation("TenPercentCoins", &InGameUI::TenPercentCoins);
+    c.operation("ShowRateUsPanel", &InGameUI::ShowRateUsPanel);
+    c.operation("ShowRateUsHide", &InGameUI::ShowRateUsHide);
+    c.operation("rate", &InGameUI::rate);
+    c.operation("hide_stars", &InGameUI::hide_stars);
+    c.operation("show_store_panel_dialogs_fun", &InGameUI::show_store_panel_dialogs_fun);
+    c.operation("exit_store_panel", &InGameUI::exit_store_panel);
+    c.operation("Lines_For_Levels_Above_60", &InGameUI::Lines_For_Levels_Above_60);
+    c.operation("over", &InGameUI::over);
+    c.operation("full_failed", &InGameUI::full_failed);
+    c.operation("FailActive", &InGameUI::FailActive);
+    c.operation("GameOverActive", &InGameUI::GameOverActive);
+    c.operation("CrossBtn", &InGameUI::CrossBtn);
+    c.operation("FailActiveCrossBtn", &InGameUI::FailActiveCrossBtn);
+    c.operation("ReloadReawrdActive", &InGameUI::ReloadReawrdActive);
+    c.operation("ReloadReawrDeactive", &InGameUI::ReloadReawrDeactive);
+    c.operation("TimerReawrdActive", &InGameUI::TimerReawrdActive);
+    c.operation("reload_gun_reward", &InGameUI::reload_gun_reward);
+    c.operation("timer_increase_reward", &InGameUI::timer_increase_reward);
+    c.operation("Fail_Reward", &InGameUI::Fail_Reward);
+    c.operation("Reward_On_Diamonds_When_Bullets_Ended", &InGameUI::Reward_On_Diamonds_When_Bullets_Ended);
+    c.operation("Reward_On_Diamonds_When_Time_Ended", &InGameUI::Reward_On_Diamonds_When_Time_Ended);
+    c.operation("rewardoff", &InGameUI::rewardoff);
+    c.operation("timer_reward_off", &InGameUI::timer_reward_off);
+    c.operation("cancel_invoke_ads", &InGameUI::cancel_invoke_ads);
 
     c.classField("isSound", &InGameUI::isSound).classField("isMusic", &InGameUI::isMusic);
     c.classField("failcount", &InGameUI::failcount).classField("home", &InGameUI::home);
@@ -367,20 +374,6 @@ void layOutBoss(const GameObject& ui, const BossLevel* level) {
 HUD* hudOf(const GameObject& ui) {
     if (HUD* hud = ui.getComponentInChildren<HUD>(true)) return hud;
     return HUD::instance ? HUD::instance.get() : findObjectOfType<HUD>();
-}
-
-void haltClock() {
-    GameManager& gm = controller();
-    gm.stopTimer = true;
-    gm.timer = true;
-    gm.alarm = true;
-}
-
-// Completion and failure both stop the level and put a panel over it.
-void coverLevel(InGameUI& ui) {
-    haltClock();
-    ui.HudUI->setActive(false);
-    ui.PanelsEnabled = true;
 }
 
 void findHintObjects(InGameUI& ui) {
@@ -817,40 +810,6 @@ void InGameUI::PlayHintSound() {
 void InGameUI::StartTextAnimation() {
     RemTimeText->color = timeWarningRed;
     if (auto* pulse = RemTimeText->gameObject().getComponent<Animator>()) pulse->setTrigger("time");
-}
-
-void InGameUI::OnGameComplete(Object* /*sender*/, const EventArgs& /*args*/) {
-    answerEvent("OnGameComplete", [this] {
-        if (GameOverUi->activeSelf()) return;
-        completed_bool = true;
-        failcount = 0;
-        coverLevel(*this);
-        IsLevelCurrent = levelNumber(scenes::current());
-        LevelCurrentNo->text = std::to_string(IsLevelCurrent);
-        GameCompleteUI->setActive(true);
-    });
-}
-
-void InGameUI::OnGameOver(Object* /*sender*/, const EventArgs& /*args*/) {
-    answerEvent("OnGameOver", [this] {
-        if (GameCompleteUI->activeSelf()) return;
-        haltClock();
-        if (!failed || fail_ad_bool) return;
-        failed = false;
-        ++failcount;
-        FailActive();
-    });
-}
-
-void InGameUI::FailActive() {
-    coverLevel(*this);
-    GameOverUi->setActive(true);
-}
-
-// Until every level is built, the next level is the next one that has a scene.
-void InGameUI::NextLevel() {
-    for (int next = scenes::current() + 1; next < SceneManager::sceneCount(); ++next)
-        if (SceneManager::loadScene(next)) return;
 }
 
 }  // namespace rc

@@ -189,13 +189,69 @@ public:
     void ShowGuidePanel();
     void PlayHintSound();
     void StartTextAnimation();
-    // Completion and failure.
+    // Completion: the celebration, the panel, the coins, the stars and the ways on.
     void OnGameComplete(Object* sender, const EventArgs& args);
-    void OnGameOver(Object* sender, const EventArgs& args);
-    /// Opens the failure panel directly.
-    void FailActive();
+    void CongratesPanelActive();
+    void StarsCongActive1();
+    void StarsCongActive2();
+    void StarsCongActive3();
+    void StarsCongActive4();
+    void StarsCongActive5();
+    void ShowStarsActives();
+    void CongratesPanelDeactive();
+    void complete();
+    void BarActive1();
+    void BarActive2();
+    void BarActive3();
+    void BarActive4();
+    void BarActive5();
+    void BarActive6();
+    void BarActive7();
+    void BarActive8();
+    void BarActive9();
+    void BarActive10();
+    void BarActive11();
+    void BarActive12();
+    void BarActive13();
+    void CompleteActivePanl();
+    void StartCounter();
+    void ShowStars();
+    Routine AddingCoins(int RewardedCoins);
+    void NextBtn();
     /// Goes on to the scene with the next build index.
     void NextLevel();
+    void NextLevelNewBtn();
+    void Next_MainMenu();
+    void DoubleCoins();
+    void TenPercentCoins();
+    void ShowRateUsPanel();
+    void ShowRateUsHide();
+    void rate(std::string name);
+    void hide_stars();
+    void show_store_panel_dialogs_fun();
+    void exit_store_panel();
+    void Lines_For_Levels_Above_60();
+
+    // Failure and second chances.
+    void OnGameOver(Object* sender, const EventArgs& args);
+    void over();
+    void full_failed();
+    /// Opens the failure panel directly.
+    void FailActive();
+    void GameOverActive();
+    void CrossBtn();
+    void FailActiveCrossBtn();
+    void ReloadReawrdActive();
+    void ReloadReawrDeactive();
+    void TimerReawrdActive();
+    void reload_gun_reward();
+    void timer_increase_reward();
+    void Fail_Reward();
+    void Reward_On_Diamonds_When_Bullets_Ended();
+    void Reward_On_Diamonds_When_Time_Ended();
+    void rewardoff();
+    void timer_reward_off();
+    void cancel_invoke_ads();
 };
 
 }  // namespace rc

@@ -1,0 +1,80 @@
+#pragma once
+// Small steps that the interface's display, completion and failure code share: optional
+// objects, the first ten entries of an object list, sound holders and saved flags.
+
+#include <algorithm>
+#include <cstddef>
+#include <exception>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "level/game_manager.h"
+#include "platform/audio.h"
+#include "platform/device.h"
+#include "platform/engine.h"
+
+namespace rc::ui_parts {
+
+/// The entries 0 to 9 that the interface switches in the controller's object lists.
+constexpr std::size_t shownEntries = 10;
+constexpr int firstAdventureScene = 73;
+constexpr int lastAdventureScene = 82;
+
+inline GameManager& controller() {
+    return *GameManager::instance;
+}
+
+inline void showIfSet(const Ref<GameObject>& object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
+inline bool shownIfSet(const Ref<GameObject>& object) {
+    return object && object->activeSelf();
+}
+
+inline void showChild(const GameObject& parent, int index, bool shown) {
+    if (Transform* child = parent.transform().getChild(index)) child->gameObject().setActive(shown);
+}
+
+/// Entries 0 to 9 of `objects`, each when set.
+inline void showEntries(const std::vector<Ref<GameObject>>& objects, bool shown) {
+    const std::size_t n = std::min(objects.size(), shownEntries);
+    for (std::size_t i = 0; i < n; ++i) showIfSet(objects[i], shown);
+}
+
+/// Every sound source of `holder`, when there is a holder.
+inline void enableSounds(const Ref<GameObject>& holder, bool enabled) {
+    if (!holder) return;
+    for (AudioSource* source : holder->getComponents<AudioSource>()) source->setEnabled(enabled);
+}
+
+inline bool saved(std::string_view key) {
+    return SaveStore::getInt(key) == 1;
+}
+
+inline void save(std::string_view key) {
+    SaveStore::setInt(key, 1);
+}
+
+inline bool isAdventureScene(int s) {
+    return s >= firstAdventureScene && s <= lastAdventureScene;
+}
+
+/// The level number the player sees: 1 to 70, and 1 to 10 in the adventure chapter.
+inline int levelNumber(int s) {
+    return isAdventureScene(s) ? s - 72 : s - 2;
+}
+
+/// Runs the interface's answer to a game event; a fault in the panels is logged and must
+/// not break whoever raised the event (a projectile, the clock).
+template <class F>
+void answerEvent(const char* event, F&& answer) {
+    try {
+        answer();
+    } catch (const std::exception& e) {
+        log::error(std::string("InGameUI.") + event + ": " + e.what());
+    }
+}
+
+}  // namespace rc::ui_parts
