@@ -71,6 +71,19 @@ std::optional<StagedScene> ContentLibrary::buildScene(int buildIndex, ContentErr
     return scene;
 }
 
+std::optional<StagedScene> ContentLibrary::buildStartup() {
+    if (scenes_.startup().empty()) return std::nullopt;
+    nlohmann::json objects = nlohmann::json::array();
+    for (const std::string& name : scenes_.startup())
+        objects.push_back({{"template", name}, {"persistent", true}});
+    ContentErrors errors;
+    auto scene = buildSceneText(nlohmann::json{{"objects", objects}}.dump(), "scenes.json startup",
+                                -1, errors);
+    for (const auto& e : errors) log::error(e.text());
+    if (!errors.empty()) return std::nullopt;
+    return scene;
+}
+
 std::optional<StagedScene> ContentLibrary::buildSceneFile(const fs::path& path,
                                                           ContentErrors& errors) {
     const auto text = readText(path);
@@ -171,6 +184,9 @@ ContentErrors ContentLibrary::checkAll() {
         if (sceneFileExists(i)) buildScene(i, errors);
     ControllerLibrary::checkAll(root_, errors);
     ClipBank::checkAll(root_, errors);
+    const auto& startup = scenes_.startup();
+    for (std::size_t i = 0; i < startup.size(); ++i)
+        templateRoot(startup[i], errors, "scenes.json", "/startup/" + std::to_string(i));
     const fs::path folder = root_ / "templates";
     if (!fs::is_directory(folder)) return errors;
     std::vector<std::string> names;

@@ -110,6 +110,7 @@ private:
     void forget(GameObject& object);
     void purgeLists();
     void unloadScene();
+    void adoptStartupObjects();
 
     std::shared_ptr<ContentLibrary> content_;
     FrameClock clock_;
@@ -147,6 +148,7 @@ private:
     std::string activeSceneName_;
     int activeBuildIndex_ = -1;
     bool unloading_ = false;
+    bool startupBuilt_ = false;
     World* previous_ = nullptr;
 };
 

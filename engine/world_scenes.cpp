@@ -27,6 +27,16 @@ void World::stageScene(StagedScene scene) {
     pendingScene_ = std::move(scene);
 }
 
+// The start-up objects wake before the first scene's own, as if an earlier scene had made
+// them and kept them.
+void World::adoptStartupObjects() {
+    if (startupBuilt_ || !content_) return;
+    startupBuilt_ = true;
+    auto startup = content_->buildStartup();
+    if (!startup) return;
+    for (auto& root : startup->roots) markPersistent(*adopt(std::move(root), nullptr));
+}
+
 void World::unloadScene() {
     unloading_ = true;
     for (auto& root : roots_)
@@ -52,6 +62,7 @@ void World::switchScene() {
     activeSceneName_ = scene.name;
     activeBuildIndex_ = scene.buildIndex;
     clock_.sinceLevelLoad = 0;
+    adoptStartupObjects();
     for (auto& root : scene.roots) {
         const bool persistent = scene.persistent.contains(root.get());
         GameObject* object = adopt(std::move(root), nullptr);

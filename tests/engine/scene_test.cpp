@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "tests/kit/probe.h"
+#include "tests/kit/temp_dir.h"
 #include "tests/kit/test_world.h"
 
 namespace rc::test {
@@ -103,6 +106,45 @@ TEST_F(SceneTest, TheSceneListIsReadByIndexAndName) {
     EXPECT_EQ(SceneManager::buildIndexOf("Second"), 1);
     EXPECT_EQ(SceneManager::buildIndexOf("second"), -1);
     EXPECT_EQ(SceneManager::sceneName(-1), "");
+}
+
+TEST(StartupObjects, AreMadeOnceBeforeTheFirstScenesObjectsAndKeptAcrossScenes) {
+    TestWorld t{RC_SOURCE_DIR "/tests/engine/fixtures/startup/content"};
+    probeLog().clear();
+    ASSERT_TRUE(SceneManager::loadScene("One"));
+    t.step();
+    EXPECT_EQ(names(t.world()), (std::vector<std::string>{"Keeper", "Level One"}));
+    ASSERT_TRUE(SceneManager::loadScene("Two"));
+    t.step();
+    ASSERT_TRUE(SceneManager::loadScene("One"));
+    t.step();
+    EXPECT_EQ(names(t.world()), (std::vector<std::string>{"Keeper", "Level One"}));
+    EXPECT_EQ(probeCalls({"awake"}),
+              (std::vector<std::string>{"keeper.awake", "one.awake", "two.awake", "one.awake"}));
+}
+
+TEST(StartupObjects, ABadListOrAMissingTemplateIsAContentError) {
+    ContentErrors errors;
+    SceneList::parse(R"({"scenes": [{"index": 0, "name": "A"}], "startup": "keeper"})",
+                     "scenes.json", errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].text().find("/startup: expected an array"), std::string::npos);
+
+    TempDir dir;
+    std::filesystem::create_directories(dir.path() / "scenes");
+    std::ofstream(dir.path() / "scenes.json")
+        << R"({"scenes": [{"index": 0, "name": "A"}], "startup": ["gone"]})";
+    std::ofstream(dir.path() / "scenes" / "A.json") << R"({"objects": [{"name": "Alone"}]})";
+    ContentLibrary library(dir.path());
+    const auto all = library.checkAll();
+    ASSERT_FALSE(all.empty());
+    EXPECT_NE(all[0].text().find("scenes.json: /startup/0"), std::string::npos) << all[0].text();
+
+    TestWorld t{dir.path()};
+    ASSERT_TRUE(SceneManager::loadScene("A"));
+    t.step();
+    EXPECT_EQ(names(t.world()), (std::vector<std::string>{"Alone"})) << "the scene still plays";
+    EXPECT_TRUE(t.logContains("gone"));
 }
 
 }  // namespace
