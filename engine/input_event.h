@@ -7,7 +7,7 @@
 namespace rc {
 
 struct InputEvent {
-    enum class Kind { Down, Move, Up, Tap, Key, Focus, Clock };
+    enum class Kind { Down, Move, Up, Tap, Key, Focus, Clock, Wait };
     enum class Key { Back, Space, F11 };
 
     Kind kind = Kind::Down;

@@ -42,7 +42,7 @@ InputSystem* InputSystem::current() {
 }
 
 void InputSystem::inject(const InputEvent& event) {
-    if (event.kind == InputEvent::Kind::Clock) return;
+    if (event.kind == InputEvent::Kind::Clock || event.kind == InputEvent::Kind::Wait) return;
     pending_.push_back(event);
 }
 
@@ -110,6 +110,7 @@ void InputSystem::apply(const InputEvent& e) {
             world_.queueFocus(e.focused);
             return;
         case InputEvent::Kind::Clock:
+        case InputEvent::Kind::Wait:
             return;
     }
 }

@@ -49,7 +49,8 @@ std::optional<T> number(std::string_view word) {
 std::optional<Kind> kindNamed(std::string_view word) {
     constexpr std::pair<std::string_view, Kind> kinds[] = {
         {"down", Kind::Down}, {"move", Kind::Move},   {"up", Kind::Up},      {"tap", Kind::Tap},
-        {"key", Kind::Key},   {"focus", Kind::Focus}, {"clock", Kind::Clock}};
+        {"key", Kind::Key},   {"focus", Kind::Focus}, {"clock", Kind::Clock},
+        {"wait", Kind::Wait}};
     for (const auto& [name, kind] : kinds)
         if (word == name) return kind;
     return std::nullopt;
@@ -105,6 +106,9 @@ std::optional<std::string> readArguments(const Words& w, InputEvent& event) {
             event.seconds = *seconds;
             return std::nullopt;
         }
+        case Kind::Wait:
+            if (w.list.size() != 2) return "wait takes nothing after it";
+            return std::nullopt;
     }
     return "unknown event";
 }
@@ -120,7 +124,7 @@ std::optional<std::string> readLine(std::string_view line, long previous, Replay
     const auto kind = kindNamed(words.list[1]);
     if (!kind)
         return "unknown event \"" + std::string(words.list[1]) +
-               "\" (down, move, up, tap, key, focus, clock)";
+               "\" (down, move, up, tap, key, focus, clock, wait)";
     out = {*frame, InputEvent{}};
     out.input.kind = *kind;
     return readArguments(words, out.input);
@@ -173,6 +177,8 @@ std::string eventText(const InputEvent& e) {
             return e.focused ? "focus gained" : "focus lost";
         case Kind::Clock:
             return "clock " + shortest(e.seconds);
+        case Kind::Wait:
+            return "wait";
     }
     return {};
 }

@@ -9,6 +9,7 @@
 //   30 key back              back | space | f11
 //   40 focus lost            lost | gained
 //   50 clock 90000           move the wall clock by seconds
+//   400 wait                 nothing; a run played from the file lasts to this frame
 //
 // Frames count from 1, the first frame of the run, and never go back; events of one
 // frame apply in file order before that frame's updates.

@@ -26,6 +26,8 @@ void ReplayPlayer::apply(const ReplayEvent& event) {
         case InputEvent::Kind::Clock:
             WallClockControl::advance(event.input.seconds);
             return;
+        case InputEvent::Kind::Wait:
+            return;
         default:
             if (pointerAndKeys_) pointerAndKeys_(event);
     }

@@ -23,10 +23,11 @@ TEST(ReplayFile, ReadsEveryKindOfEvent) {
 6 focus gained
 7 clock 90000
 7 clock -1.5
+9 wait
 )");
     ASSERT_FALSE(script.error) << script.error->text("replay");
     const auto& e = script.events;
-    ASSERT_EQ(e.size(), 11u);
+    ASSERT_EQ(e.size(), 12u);
     EXPECT_EQ(e[0].frame, 1);
     EXPECT_EQ(e[0].input.kind, Kind::Down);
     EXPECT_EQ(e[0].input.finger, -1);
@@ -45,6 +46,8 @@ TEST(ReplayFile, ReadsEveryKindOfEvent) {
     EXPECT_EQ(e[9].input.kind, Kind::Clock);
     EXPECT_DOUBLE_EQ(e[9].input.seconds, 90000.0);
     EXPECT_DOUBLE_EQ(e[10].input.seconds, -1.5);
+    EXPECT_EQ(e[11].input.kind, Kind::Wait);
+    EXPECT_EQ(e[11].frame, 9);
 }
 
 struct BadLine {
@@ -79,19 +82,20 @@ INSTANTIATE_TEST_SUITE_P(
                     BadLine{"1 key escape", 1, "back, space, f11"},
                     BadLine{"1 focus maybe", 1, "lost or gained"},
                     BadLine{"1 clock soon", 1, "seconds"}, BadLine{"1 clock inf", 1, "seconds"},
+                    BadLine{"1 wait 20", 1, "nothing after it"},
                     BadLine{"5 key back\n4 key back", 2, "comes after frame 5"},
                     BadLine{"1", 1, "expected <frame> <event>"}));
 
 TEST(ReplayFile, FormattedLinesReadBackAsTheSameEvents) {
     const auto script = parseReplay(
         "1 down 640 360\n2 move 0.25 719.75 3\n3 up 1 2\n4 tap Shoot Button\n5 key f11\n"
-        "6 focus lost\n7 clock 90000\n");
+        "6 focus lost\n7 clock 90000\n8 wait\n");
     ASSERT_FALSE(script.error);
     std::string text;
     for (const auto& e : script.events) text += formatReplayLine(e) + "\n";
     EXPECT_EQ(text,
               "1 down 640 360\n2 move 0.25 719.75 3\n3 up 1 2\n4 tap Shoot Button\n5 key f11\n"
-              "6 focus lost\n7 clock 90000\n");
+              "6 focus lost\n7 clock 90000\n8 wait\n");
 }
 
 TEST(ReplayFile, AMissingFileIsAnError) {
