@@ -6,6 +6,7 @@
 
 #include "app/options.h"
 #include "app/session.h"
+#include "engine/ads/ad_unit_config.h"
 #include "engine/content_library.h"
 #include "engine/device/link_config.h"
 
@@ -15,6 +16,7 @@ int checkContent(rc::ContentLibrary& content) {
     auto errors = content.checkAll();
     const auto links = content.root() / "config/links.json";
     rc::LinkConfig::read(links, "config/links.json", errors);
+    rc::AdUnitConfig::read(content.root() / "config/ads.json", "config/ads.json", errors);
     for (const auto& e : errors) std::printf("%s\n", e.text().c_str());
     if (errors.empty())
         std::printf("content: %d scenes listed, no errors\n", content.scenes().size());

@@ -20,7 +20,8 @@ void addOptions(CLI::App& cli, Options& options) {
                  "starting at 2026-01-01 12:00 and moving with the frames; drawing still works "
                  "offscreen for --screenshot");
     cli.add_option("--data-dir", options.dataDir,
-                   "folder of the saved state (save.db) and analytics.jsonl; default "
+                   "folder of the saved state (save.db), analytics.jsonl and the advertising "
+                   "network's settings (ads_network.json); default "
                    "$RICOCHET_DATA_DIR, $XDG_DATA_HOME/ricochet or ~/.local/share/ricochet");
     cli.add_option("--scene", options.scene,
                    "start scene: a name or build index of the scene list, or the path of a "
@@ -54,6 +55,19 @@ void addOptions(CLI::App& cli, Options& options) {
     cli.add_flag("--check-content", options.checkContent,
                  "load every scene, template and config file, print each error on its own "
                  "line, exit non-zero on any");
+    cli.add_option_function<std::string>(
+           "--ads",
+           [&options](const std::string& text) {
+               options.ads = parseAdNetworkMode(text);
+               if (!options.ads)
+                   throw CLI::ValidationError(
+                       "--ads", "unknown mode " + text + " (" + adNetworkModeNames(", ") + ")");
+           },
+           "how the simulated advertising network answers: fill (loads after 0.6 s), no-fill "
+           "(never answers), fail (fails after 0.5 s), slow (loads after 8 s), close-early "
+           "(the viewer closes the advert after 2 s); default: the mode of ads_network.json "
+           "in the data folder ({\"mode\": \"no-fill\"}), else fill")
+        ->type_name(adNetworkModeNames("|"));
     auto* fullscreen = cli.add_flag("--fullscreen", options.fullscreen, "start in fullscreen");
     cli.add_flag("--windowed{false}", options.fullscreen, "start in a window (the default)")
         ->excludes(fullscreen);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/ads/ad_network_mode.h"
+
 namespace CLI {
 class App;
 }
@@ -31,6 +33,9 @@ struct Options {
     std::optional<std::filesystem::path> stateDump;
     bool checkContent = false;
     bool fullscreen = false;
+    /// How the simulated advertising network answers; unset reads the data folder's
+    /// ads_network.json.
+    std::optional<AdNetworkMode> ads;
 };
 
 /// Declares every option on `cli`, filling `options` when it parses.

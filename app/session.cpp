@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "app/screenshots.h"
+#include "engine/ads/ad_network_control.h"
 #include "engine/analytics/analytics_control.h"
 #include "engine/analytics/event_counts_control.h"
 #include "engine/content_library.h"
@@ -154,6 +155,7 @@ bool Session::prepare() {
         }
     }
     startSystems();
+    startAdNetwork();
     return loadStartScene();
 }
 
@@ -192,6 +194,13 @@ void Session::startSystems() {
     systems.window = window_.get();
     systems.offscreen = !options_.screenshots.empty();
     systems_ = std::make_unique<EngineSystems>(library, std::move(systems));
+}
+
+void Session::startAdNetwork() {
+    // The command line wins; the settings file is not even read then.
+    AdNetworkControl::setMode(
+        options_.ads ? *options_.ads : readAdNetworkSettings(adNetworkSettingsFile(dataDir_)));
+    AdNetworkControl::useUnitFile(content_.root() / "config/ads.json");
 }
 
 void Session::hear(const ReplayEvent& event) {

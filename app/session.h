@@ -34,6 +34,7 @@ private:
     bool loadStartScene();
     bool openReplay();
     void startSystems();
+    void startAdNetwork();
     void hear(const ReplayEvent& event);
     int runHeadless();
     int runWindowed();

@@ -1,5 +1,6 @@
 #include "engine/engine_systems.h"
 
+#include "engine/ads/ad_network.h"
 #include "engine/animation/animation_system.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/clip_bank.h"
@@ -27,6 +28,8 @@ std::unique_ptr<AudioBackend> audioBackend(bool windowed) {
 EngineSystems::EngineSystems(std::shared_ptr<ContentLibrary> content, EngineSystemsOptions options)
     : physics_(std::make_unique<PhysicsSystem>()), world_(std::make_unique<World>(content)) {
     world_->addSystem(*physics_);
+    ads_ = std::make_unique<AdNetwork>(*world_);
+    world_->addSystem(*ads_);
     if (options.replay) replay_ = options.replay(*world_);
     if (replay_) world_->addSystem(*replay_);
     input_ = std::make_unique<InputSystem>(*world_, options.reportStartFocus);
@@ -49,6 +52,7 @@ EngineSystems::~EngineSystems() {
     input_.reset();
     if (replay_) world_->removeSystem(*replay_);
     world_.reset();
+    ads_.reset();
     physics_.reset();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The world of a run and the engine systems it joins, in the order their turns must come:
-// physics, replay input before the input system, pointer routing, animation, audio and,
-// when there is something to draw into, the renderer. Teardown runs the other way, with
-// physics last, as the world's teardown still releases bodies and colliders. The app and
+// physics, the advertising network (its reports and the actions they hand over come
+// before anything else of the frame), replay input before the input system, pointer
+// routing, animation, audio and, when there is something to draw into, the renderer.
+// Teardown runs the other way, with the advertising network and physics last, as the
+// world's teardown still destroys adverts and releases bodies and colliders. The app and
 // the test kit both build their worlds with it.
 
 #include <functional>
@@ -12,6 +14,7 @@
 
 namespace rc {
 
+class AdNetwork;
 class AnimationSystem;
 class AudioSystem;
 class ContentLibrary;
@@ -46,6 +49,7 @@ public:
     World& world() { return *world_; }
     InputSystem& input() { return *input_; }
     PhysicsSystem& physics() { return *physics_; }
+    AdNetwork& ads() { return *ads_; }
     /// nullptr when nothing is drawn.
     Renderer* renderer() { return renderer_.get(); }
     /// The renderer, made offscreen at `width` x `height` when there is none yet; from then
@@ -55,6 +59,7 @@ public:
 private:
     std::unique_ptr<PhysicsSystem> physics_;
     std::unique_ptr<World> world_;
+    std::unique_ptr<AdNetwork> ads_;
     std::unique_ptr<WorldSystem> replay_;
     std::unique_ptr<InputSystem> input_;
     std::unique_ptr<PointerRouter> pointer_;

@@ -13,8 +13,11 @@ PACKAGES=(
   xvfb xauth
 )
 
+# The suites of the advertising SDK and of the game's advertising classes.
+TSAN_SUITES='AdWorker*:RewardedAd*:MobileAds*:MainThreadDispatcher*:AdvertPanel*:AdUnitConfig*:AdNetworkMode*:Ads*:RewardedVideo*:LoadingAdPanel*:MediationAdsManager*'
+
 usage() {
-  echo "usage: $0 play [ricochet options...] | test | bench" >&2
+  echo "usage: $0 play [ricochet options...] | test | tsan | bench" >&2
   exit 2
 }
 
@@ -61,6 +64,13 @@ case "$cmd" in
     (cd "$ROOT/build-asan" && ctest --output-on-failure -j "$JOBS")
     build build Release
     cd "$ROOT/build" && exec ctest --output-on-failure -j "$JOBS"
+    ;;
+  tsan)
+    # The advertising tests under the thread sanitizer: the network's thread and the frame
+    # thread must only meet through the hand-over.
+    install_packages
+    build build-tsan Tsan
+    exec "$ROOT/build-tsan/tests/rc_tests" --gtest_filter="$TSAN_SUITES"
     ;;
   bench)
     install_packages

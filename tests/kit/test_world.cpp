@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ads/ad_network_control.h"
 #include "engine/log_sink.h"
 #include "engine/replay/replay_player.h"
 #include "engine/save_store_backend.h"
@@ -88,6 +89,19 @@ void TestWorld::setWallClock(DateTime moment) {
 
 void TestWorld::advanceWallClock(double seconds) {
     WallClockControl::advance(seconds);
+}
+
+void TestWorld::setAdNetworkMode(std::string_view mode) {
+    const auto parsed = parseAdNetworkMode(mode);
+    if (!parsed) {
+        ADD_FAILURE() << "unknown advertising network mode \"" << mode << "\"";
+        return;
+    }
+    AdNetworkControl::setMode(*parsed);
+}
+
+void TestWorld::useAdUnitFile(std::filesystem::path file) {
+    AdNetworkControl::useUnitFile(std::move(file));
 }
 
 GameObject* TestWorld::object(std::string_view name) const {

@@ -71,6 +71,12 @@ public:
     Renderer& renderFrame();
     void setWallClock(DateTime moment);
     void advanceWallClock(double seconds);
+    /// How the world's simulated advertising network answers from the next request on:
+    /// "fill" (the default), "no-fill", "fail", "slow" or "close-early". An unknown mode fails
+    /// the test.
+    void setAdNetworkMode(std::string_view mode);
+    /// Serves the ad units of `file` instead of the content folder's config/ads.json.
+    void useAdUnitFile(std::filesystem::path file);
 
     /// A scene object by name, active or not; nullptr when absent.
     GameObject* object(std::string_view name) const;

@@ -1,0 +1,140 @@
+#include "engine/ads/advert_panel.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/ads/ad_network.h"
+#include "engine/device/device_control.h"
+#include "platform/engine/log.h"
+#include "platform/engine/reflection.h"
+#include "platform/engine/time.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+
+namespace rc {
+namespace {
+
+constexpr double countdownSeconds = 5;
+constexpr double viewerCloseSeconds = 2;
+// Real time adds up frame steps; a step that lands a hair short of the end still ends it.
+constexpr double timeSlack = 1e-6;
+// Above every canvas of the game.
+constexpr int panelSortingOrder = 1000;
+constexpr Color textColour{1, 1, 1, 1};
+
+const bool registered = registerClass<AdvertPanel>(
+    "AdvertPanel", [](ClassBuilder<AdvertPanel>& c) { c.operation("close", &AdvertPanel::close); });
+
+struct Layout {
+    Vector2 anchor;
+    Vector2 position;
+    Vector2 size;
+};
+
+GameObject* element(GameObject& parent, std::string name, const Layout& layout) {
+    GameObject* object = GameObject::create(std::move(name));
+    object->transform().setParent(&parent.transform(), false);
+    auto* rect = object->addComponent<RectTransform>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = layout.anchor;
+    rect->anchoredPosition = layout.position;
+    rect->sizeDelta = layout.size;
+    return object;
+}
+
+Text* text(GameObject& parent, std::string name, const Layout& layout, std::string words,
+           int fontSize, Color colour) {
+    auto* label = element(parent, std::move(name), layout)->addComponent<Text>();
+    label->text = std::move(words);
+    label->fontSize = fontSize;
+    label->color = colour;
+    label->raycastTarget = false;
+    return label;
+}
+
+void background(GameObject& root) {
+    GameObject* object = element(root, "Advert Background", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
+    auto* rect = object->getComponent<RectTransform>();
+    rect->anchorMin = {0, 0};
+    rect->anchorMax = {1, 1};
+    // It takes every press, so that nothing of the game beneath is reached.
+    object->addComponent<Image>()->color = {0.07f, 0.07f, 0.1f, 0.97f};
+}
+
+Button* closeButton(GameObject& root) {
+    GameObject* object = element(root, "Close Advert", {{1, 1}, {-30, -30}, {220, 70}});
+    object->addComponent<Image>()->color = {0.92f, 0.92f, 0.9f, 1};
+    auto* button = object->addComponent<Button>();
+    text(*object, "Close Advert Label", {{0.5f, 0.5f}, {0, 0}, {200, 60}}, "Close", 32,
+         {0.12f, 0.12f, 0.16f, 1});
+    return button;
+}
+
+}  // namespace
+
+AdvertPanel* AdvertPanel::open(std::shared_ptr<ads::RewardedAd::State> advert,
+                               bool viewerClosesEarly) {
+    GameObject* root = GameObject::create("Advert Panel");
+    GameObject::dontDestroyOnLoad(root);
+    root->addComponent<Canvas>()->sortingOrder = panelSortingOrder;
+    background(*root);
+    text(*root, "Advert Title", {{0.5f, 1}, {0, -60}, {800, 80}}, "Advertisement", 56, textColour)
+        ->bold = true;
+    auto* countdown = text(*root, "Advert Countdown", {{0.5f, 0.5f}, {0, 0}, {800, 70}},
+                           "Reward in 5", 44, textColour);
+    Button* close = closeButton(*root);
+
+    auto* panel = root->addComponent<AdvertPanel>();
+    panel->advert_ = std::move(advert);
+    panel->countdown_ = countdown;
+    panel->openedAt_ = Time::realtimeSinceStartup();
+    panel->viewerClosesEarly_ = viewerClosesEarly;
+    close->addListener([panel] { panel->close(); });
+    return panel;
+}
+
+void AdvertPanel::update() {
+    if (closed_) return;
+    if (!advert_) {
+        log::error("AdvertPanel on '" + name() + "': only a rewarded advert opens one");
+        closed_ = true;
+        GameObject::destroy(&gameObject());
+        return;
+    }
+    // The advert was destroyed under the panel: nobody hears it any more, so it just goes.
+    if (!advert_->alive()) {
+        closed_ = true;
+        GameObject::destroy(&gameObject());
+        return;
+    }
+    const double watched = Time::realtimeSinceStartup() - openedAt_;
+    if (viewerClosesEarly_ && watched + timeSlack >= viewerCloseSeconds) return close();
+    if (earned_) return;
+    if (watched + timeSlack < countdownSeconds) return showCountdown(watched);
+    earn();
+    if (!DeviceControl::windowed()) close();
+}
+
+void AdvertPanel::close() {
+    if (closed_ || !advert_) return;
+    closed_ = true;
+    advert_->phase = ads::RewardedAd::State::Phase::Closed;
+    if (AdNetwork* network = AdNetwork::current())
+        network->worker().post(0, [advert = advert_] { advert->reportClosed(); });
+    GameObject::destroy(&gameObject());
+}
+
+void AdvertPanel::earn() {
+    earned_ = true;
+    if (countdown_) countdown_->text = "Reward earned";
+    if (AdNetwork* network = AdNetwork::current())
+        network->worker().post(0, [advert = advert_] { advert->reportEarned(); });
+}
+
+void AdvertPanel::showCountdown(double watched) {
+    const int left = static_cast<int>(std::ceil(countdownSeconds - watched - timeSlack));
+    if (countdown_) countdown_->text = "Reward in " + std::to_string(left);
+}
+
+}  // namespace rc
