@@ -20,12 +20,22 @@ public:
     StatusCallback callBack;
 
     void awake() override;
+    void onDisable() override;
 
     /// Requests a video of `type` (only `AdType::Rewarded` does anything). `callBack`
     /// hears the statuses of the request; `delay` has no effect.
     void ShowAd(AdType type, StatusCallback callBack, bool showPanel, float delay);
     void StartTimeout();
     void StopTimeout();
+    /// The panel's own member of `callBack`.
+    void PanelCallback(AdStatus status);
+    /// The panel's member of the chain that goes to the advertising manager.
+    void RewardedCallback(AdStatus status);
+
+private:
+    Routine timeoutAfter(float seconds);
+    void giveUp();
+    void hide();
 };
 
 }  // namespace rc

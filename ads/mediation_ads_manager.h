@@ -28,6 +28,9 @@ public:
     void ShowRewardedVideo(StatusCallback event);
     /// Waits `delay` seconds of real time, stops every routine of the manager, runs `call`.
     Routine AdShowDelay(std::function<void()> call, float delay);
+
+private:
+    void requestRewarded(const StatusCallback& chain);
 };
 
 }  // namespace rc
