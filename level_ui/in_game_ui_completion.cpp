@@ -1,9 +1,21 @@
-// The completion flow of the interface.
+// The completion flow of the interface: the celebration, the progress written for later
+// levels, the completion panel with its coins, stars and chapter bar, and the ways on.
+#include <array>
+#include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "ads/loading_ad_panel.h"
+#include "level/save_keys.h"
 #include "level/scene_rules.h"
 #include "level_ui/in_game_ui.h"
 #include "level_ui/ui_parts.h"
+#include "menu/main_menu.h"
+#include "platform/analytics.h"
+#include "platform/animation.h"
+#include "platform/device.h"
 
 namespace rc {
 
@@ -11,115 +23,590 @@ using namespace ui_parts;
 
 namespace {
 
-void haltClock() {
-    GameManager& gm = controller();
-    gm.stopTimer = true;
-    gm.timer = true;
-    gm.alarm = true;
+constexpr int none = -1;
+constexpr int menuScene = 2;
+constexpr std::string_view menuSceneName = "3_MainMenu";
+constexpr int firstLevelScene = 3;
+constexpr int cageScene = 19;
+constexpr int firstAnimatedNextScene = 5, lastAnimatedNextScene = 9;
+constexpr int firstPlainNextScene = 9, lastPlainNextScene = 69;
+constexpr int firstAdventureModeScene = 30;
+constexpr int uncountedScene = 8;
+constexpr int lastDetourScene = 72;
+constexpr int firstPathScene = 65, lastPathScene = 69;
+constexpr int coinStep = 20;
+constexpr float coinStepSeconds = 0.05f;
+constexpr int doubleCoinsReward = 10;
+constexpr int tenPercentReward = 8;
+// Read by the detour of level 9; the saved-state header does not list it.
+constexpr std::string_view SelectBtn10 = "SelectBtn10";
+
+// The levels before a boss: completing one marks the boss's shield as weakened
+// ("GunTwoHit" + boss number).
+struct PreBossLevel {
+    int scene;
+    std::array<int, 2> bosses;
+};
+constexpr PreBossLevel preBossLevels[] = {
+    {11, {2, none}}, {21, {3, none}},    {31, {4, 5}},    {41, {none, none}},
+    {51, {6, 7}},    {61, {none, none}}, {71, {8, none}},
+};
+
+// Boss levels: completing one catches the boss and opens the next mode.
+struct BossLevel {
+    int scene;
+    int caught;  ///< the number in "IsCaught…"
+    int mode;    ///< the number in "stickman_mode…"
+};
+constexpr BossLevel bossLevels[] = {
+    {12, 1, 2}, {22, 2, 3}, {32, 3, 4}, {42, 4, 5}, {52, 5, 6}, {62, 6, 7}, {72, 7, none},
+};
+
+// Keys written when the player leaves a level with the next button.
+struct LeavingKeys {
+    int scene;
+    int mode;                      ///< the number in "stickman_mode…"
+    std::array<int, 2> storeBoss;  ///< the numbers in "IsStoreBoss…"
+};
+constexpr LeavingKeys leavingKeys[] = {
+    {12, 2, {none, none}}, {22, 3, {none, none}}, {32, 4, {none, none}}, {42, 5, {none, none}},
+    {51, none, {6, 7}},    {52, 6, {none, none}}, {62, 7, {none, none}}, {71, none, {8, none}},
+};
+
+// The gun-shop detour before a boss: the guided visits it requests, whether it goes to the
+// shop at once or only leaves the request for later, and when it notes that the player took
+// the detour ("BeforeBossLevel").
+enum class NoteDetour { Never, Always, UnlessGunChosen };
+struct Detour {
+    int scene;
+    std::array<int, 2> storeBoss;  ///< the numbers in "IsStoreBoss…"
+    bool toShop;
+    NoteDetour note;
+};
+constexpr Detour detours[] = {
+    {11, {2, none}, true, NoteDetour::UnlessGunChosen},
+    {21, {3, none}, true, NoteDetour::Always},
+    {31, {4, 5}, true, NoteDetour::Always},
+    {51, {6, 7}, false, NoteDetour::Never},
+    {71, {8, none}, false, NoteDetour::Never},
+};
+
+// The chapter bar by the level's position in its chapter: the bar steps scheduled at once
+// and after 0.6 s, and the markers: entries 0 to `hiddenThrough` are hidden except
+// `shown`, which is shown.
+struct BarPosition {
+    std::string_view now;
+    std::string_view later;
+    int hiddenThrough;
+    int shown;
+};
+constexpr BarPosition barPositions[] = {
+    {"", "BarActive1", 8, 0},
+    {"BarActive1", "BarActive2", 8, 1},
+    {"BarActive3", "BarActive4", 8, 2},
+    {"BarActive5", "BarActive4", 8, 3},
+    {"BarActive6", "BarActive4", 8, 4},
+    {"BarActive8", "BarActive7", 8, 5},
+    {"BarActive9", "BarActive4", 8, 6},
+    {"BarActive10", "BarActive4", 8, 7},
+    {"BarActive10", "BarActive7", 8, 9},
+    {"BarActive13", "BarActive7", 7, 8},
+};
+constexpr float barSecondStep = 0.6f;
+// The last level of the game lights the marker at the end of the bar.
+constexpr int lastScene = lastAdventureScene;
+constexpr int lastSceneHiddenThrough = 9, lastSceneMarker = 10;
+
+// The boss portraits of each chapter; the last chapter shows its captives instead.
+struct ChapterPortraits {
+    int first, last;  ///< build indices
+    std::array<int, 2> bosses;
+    bool captives;
+};
+constexpr ChapterPortraits chapterPortraits[] = {
+    {3, 11, {0, none}, false}, {12, 21, {1, 2}, false},     {22, 31, {3, 4}, false},
+    {32, 41, {5, 6}, false},   {42, 51, {7, 8}, false},     {52, 61, {9, 10}, false},
+    {62, 71, {11, 12}, false}, {72, 72, {12, none}, false}, {73, 82, {none, none}, true},
+};
+constexpr std::size_t bossPortraitCount = 13;
+
+template <class Row, std::size_t N>
+const Row* rowOf(const Row (&table)[N], int scene) {
+    for (const Row& row : table)
+        if (row.scene == scene) return &row;
+    return nullptr;
 }
 
-void coverLevel(InGameUI& ui) {
-    haltClock();
-    ui.HudUI->setActive(false);
+bool isLevelScene(int s) {
+    return s >= firstLevelScene && s <= lastScene;
+}
+
+/// The position of a level in its chapter of ten; chapter 1 has no position 7.
+int chapterPosition(int s) {
+    if (s <= 9) return s - 3;
+    if (s == 10) return 8;
+    if (s == 11) return 9;
+    if (s <= 71) return (s - 12) % 10;
+    if (s == 72) return 9;
+    return s - 73;
+}
+
+bool isFifthLevel(int s) {
+    return s >= 7 && s <= lastScene && (s - 2) % 5 == 0;
+}
+
+void showAt(const std::vector<Ref<GameObject>>& objects, int index, bool shown) {
+    if (index == none) return;
+    objects.at(static_cast<std::size_t>(index))->setActive(shown);
+}
+
+void showNumber(const std::vector<Ref<Text>>& texts, int value) {
+    for (const Ref<Text>& text : texts) text->text = std::to_string(value);
+}
+
+void addToSaved(std::string_view key, int amount) {
+    SaveStore::setInt(key, SaveStore::getInt(key) + amount);
+}
+
+void saveNumbered(std::string (*key)(int), const std::array<int, 2>& numbers) {
+    for (int n : numbers)
+        if (n != none) save(key(n));
+}
+
+AudioSource* levelMusic(const InGameUI& ui) {
+    return ui.soundcontrol ? ui.soundcontrol->getComponent<AudioSource>() : nullptr;
+}
+
+// A menu that is not built refuses the load a frame later; the panel then stays usable
+// instead of waiting behind the loading panel.
+Routine hideWhenRefused(std::shared_ptr<AsyncOperation> load, Ref<GameObject> loadingPanel) {
+    while (!load->isDone()) co_await NextFrame{};
+    if (!load->succeeded() && loadingPanel) loadingPanel->setActive(false);
+}
+
+/// Until every level is built, the next level is the next one that has a scene.
+void loadNextBuiltScene(int s) {
+    for (int next = s + 1; next < SceneManager::sceneCount(); ++next)
+        if (SceneManager::loadScene(next)) return;
+}
+
+// Marks that hold for one level run: each names the interface of the run it was made in,
+// so the next run (a new interface) starts unmarked. Game complete is raised more than once
+// in a run, and the coin counter may run again; each mark makes its step happen once.
+class RunMark {
+public:
+    /// Marks `ui`'s run; false when it was marked already.
+    bool mark(InGameUI& ui) {
+        if (run_.get() == &ui) return false;
+        run_ = &ui;
+        return true;
+    }
+
+private:
+    Ref<InGameUI> run_;
+};
+RunMark completionBegun;
+RunMark diamondsPaid;
+
+void sendLevelComplete(const InGameUI& ui) {
+    const AnalyticsParameters level{{"level_index", scenes::current() - 2}};
+    Analytics::customEvent("level_complete_" + ui.levelVersionCode, level);
+    if (saved(keys::AdventureLevelStar))
+        Analytics::customEvent("Adventure_level_complete_" + ui.levelVersionCode, level);
+}
+
+void offerNextButtons(InGameUI& ui, int s) {
+    if (s >= firstAnimatedNextScene && s <= lastAnimatedNextScene)
+        ui.invoke("NextBtn", 0.25f);
+    else
+        ui.next_Normal->setActive(true);
+    const PreBossLevel* preBoss = rowOf(preBossLevels, s);
+    if (!preBoss) return;
+    saveNumbered(&keys::gunTwoHit, preBoss->bosses);
+    // A player who has finished the game once goes on without the detour through the shop.
+    if (saved(keys::IsLevelCompleted) && s >= firstPlainNextScene && s <= lastPlainNextScene) {
+        ui.next_Normal->setActive(true);
+        ui.NextBtn2->setActive(false);
+    }
+}
+
+void stopTheLevel(const InGameUI& ui) {
+    for (const auto* shown : {&ui.ShootBtn, &ui.PauseBtn, &ui.TimeBar, &ui.HintBulbPerma})
+        (*shown)->setActive(false);
+    GameManager& gm = controller();
+    gm.timer = true;
+    gm.alarm = true;
+    gm.stopTimer = true;
+    if (gm.alarmaudio) gm.alarmaudio->pause();
+    if (gm.clockaudio) gm.clockaudio->pause();
+}
+
+void saveBossCaught(int s) {
+    const BossLevel* boss = rowOf(bossLevels, s);
+    if (!boss) return;
+    save(keys::isCaught(boss->caught));
+    if (boss->mode != none) save(keys::stickmanMode(boss->mode));
+}
+
+void drawChapterBar(InGameUI& ui, int s) {
+    const BarPosition& position = barPositions[chapterPosition(s)];
+    if (!position.now.empty()) ui.invoke(position.now, 0);
+    ui.invoke(position.later, barSecondStep);
+    const int hiddenThrough = s == lastScene ? lastSceneHiddenThrough : position.hiddenThrough;
+    const int marker = s == lastScene ? lastSceneMarker : position.shown;
+    for (int i = 0; i <= hiddenThrough; ++i) showAt(ui.ShineBar, i, i == marker);
+    if (marker > hiddenThrough) showAt(ui.ShineBar, marker, true);
+}
+
+void showChapterPortraits(const InGameUI& ui, int s) {
+    for (const ChapterPortraits& chapter : chapterPortraits) {
+        if (s < chapter.first || s > chapter.last) continue;
+        for (std::size_t i = 0; i < bossPortraitCount; ++i) ui.BossesBox.at(i)->setActive(false);
+        for (int boss : chapter.bosses) showAt(ui.BossesBox, boss, true);
+        if (chapter.captives)
+            for (int captive : {0, 1}) showAt(ui.Gidnap, captive, true);
+        return;
+    }
+}
+
+// Stars, the finished-level key and the report: only for a level that is won, not for one
+// whose failure panel came up first.
+void awardTheLevel(InGameUI& ui) {
+    controller().SetStars();
+    InGameUI::failcount = 0;
+    if (AudioSource* music = levelMusic(ui)) music->setEnabled(false);
+    save(keys::sceneCompleted(SceneManager::activeSceneName()));
+    ui.invoke("ShowStars", 0.5f);
+    ui.invoke("CompleteActivePanl", 0.2f);
+    sendLevelComplete(ui);
+    showIfSet(ui.help, false);
     ui.PanelsEnabled = true;
+}
+
+void setHealth(InGameUI& ui, float value) {
+    ui.health = value;
+    ui.healthBar->fillAmount = ui.health / 100;
+}
+
+void addHealth(InGameUI& ui, float amount) {
+    setHealth(ui, ui.health + amount);
+}
+
+// The copy that showed the stars before goes; a star display left behind could no longer
+// be hidden, as only the newest copy is known.
+void retire(Ref<GameObject>& copy) {
+    if (!copy) return;
+    copy->setActive(false);
+    GameObject::destroy(copy.get());
+    copy.reset();
+}
+
+void hideYellowStar3() {
+    if (GameObject* star = GameObject::find("YellowStar3")) star->setActive(false);
+}
+
+void drawThrough(const InGameUI& ui, const Ref<Camera>& camera) {
+    if (auto* canvas = ui.gameObject().getComponent<Canvas>()) canvas->worldCamera = camera;
 }
 
 }  // namespace
 
 void InGameUI::OnGameComplete(Object* /*sender*/, const EventArgs& /*args*/) {
     answerEvent("OnGameComplete", [this] {
-        if (GameOverUi->activeSelf()) return;
+        if (!completionBegun.mark(*this)) return;
+        const int s = scenes::current();
+        GameManager& gm = controller();
+        if (s == cageScene && gm.StickManCount == 0) showIfSet(gm.Cage, false);
+        offerNextButtons(*this, s);
         completed_bool = true;
-        failcount = 0;
-        coverLevel(*this);
-        IsLevelCurrent = levelNumber(scenes::current());
-        LevelCurrentNo->text = std::to_string(IsLevelCurrent);
-        GameCompleteUI->setActive(true);
+        stopTheLevel(*this);
+        invoke("CongratesPanelActive", 0.7f);
+        invoke("CongratesPanelDeactive", 4);
+        invoke("ReloadReawrDeactive", 0);
+        showIfSet(gm.ArrowsBtn, false);
+        for (const auto* holder : {&gm.princeobjdie, &gm.WaterySound, &gm.OtherSounds})
+            enableSounds(*holder, false);
     });
 }
 
-// Until every level is built, the next level is the next one that has a scene.
-void InGameUI::NextLevel() {
-    for (int next = scenes::current() + 1; next < SceneManager::sceneCount(); ++next)
-        if (SceneManager::loadScene(next)) return;
+void InGameUI::CongratesPanelActive() {
+    ShootBtn->setActive(false);
+    invoke("StarsCongActive1", 0);
+    invoke("StarsCongActive2", 0.1f);
+    invoke("StarsCongActive5", 0.3f);
+    invoke("ShowStarsActives", 1.1f);
+    Congrates->setActive(true);
+    CongratesSound->gameObject().setActive(true);
+    GameManager& gm = controller();
+    showIfSet(gm.HelpPrincesImg, false);
+    showIfSet(gm.princeobjdie, false);
+    enableSounds(gm.WaterySound, false);
+    enableSounds(gm.OtherSounds, false);
+    showIfSet(gm.princeobjlive, true);
+    showEntries(gm.LeftRihgtBtnObj, false);
 }
 
-void InGameUI::CongratesPanelActive() {}
+void InGameUI::StarsCongActive1() {
+    StarsCongrates.at(0)->setActive(true);
+}
 
-void InGameUI::StarsCongActive1() {}
+void InGameUI::StarsCongActive2() {
+    StarsCongrates.at(1)->setActive(true);
+}
 
-void InGameUI::StarsCongActive2() {}
+void InGameUI::StarsCongActive3() {
+    StarsCongrates.at(2)->setActive(true);
+}
 
-void InGameUI::StarsCongActive3() {}
+void InGameUI::StarsCongActive4() {
+    StarsCongrates.at(3)->setActive(true);
+}
 
-void InGameUI::StarsCongActive4() {}
+void InGameUI::StarsCongActive5() {
+    StarsCongrates.at(4)->setActive(true);
+}
 
-void InGameUI::StarsCongActive5() {}
+void InGameUI::ShowStarsActives() {
+    if (controller().currentShot > 1) {
+        invoke("StarsCongActive3", 0);
+        return;
+    }
+    hideYellowStar3();
+}
 
-void InGameUI::ShowStarsActives() {}
+void InGameUI::CongratesPanelDeactive() {
+    Congrates->setActive(false);
+    invoke("complete", 0);
+}
 
-void InGameUI::CongratesPanelDeactive() {}
+void InGameUI::complete() {
+    const int s = scenes::current();
+    if (s >= firstAdventureModeScene) save(keys::Is_Adventuremode);
+    if (isLevelScene(s)) {
+        saveBossCaught(s);
+        if (isFifthLevel(s)) VideoDealPanel->setActive(true);
+        drawChapterBar(*this, s);
+        showChapterPortraits(*this, s);
+    }
+    invoke("StartCounter", 0);
+    if (!GameCompleteUI->activeSelf() && !GameOverUi->activeSelf()) awardTheLevel(*this);
+    IsLevelCurrent = levelNumber(s);
+    LevelCurrentNo->text = std::to_string(IsLevelCurrent);
+}
 
-void InGameUI::complete() {}
+void InGameUI::BarActive1() {
+    setHealth(*this, 10);
+}
 
-void InGameUI::BarActive1() {}
+void InGameUI::BarActive2() {
+    addHealth(*this, 5);
+}
 
-void InGameUI::BarActive2() {}
+void InGameUI::BarActive3() {
+    setHealth(*this, 15);
+}
 
-void InGameUI::BarActive3() {}
+void InGameUI::BarActive4() {
+    addHealth(*this, 10);
+}
 
-void InGameUI::BarActive4() {}
+void InGameUI::BarActive5() {
+    setHealth(*this, 25);
+}
 
-void InGameUI::BarActive5() {}
+void InGameUI::BarActive6() {
+    setHealth(*this, 35);
+}
 
-void InGameUI::BarActive6() {}
+void InGameUI::BarActive7() {
+    addHealth(*this, 15);
+}
 
-void InGameUI::BarActive7() {}
+void InGameUI::BarActive8() {
+    setHealth(*this, 45);
+}
 
-void InGameUI::BarActive8() {}
+void InGameUI::BarActive9() {
+    setHealth(*this, 60);
+}
 
-void InGameUI::BarActive9() {}
+void InGameUI::BarActive10() {
+    setHealth(*this, 70);
+}
 
-void InGameUI::BarActive10() {}
+void InGameUI::BarActive11() {
+    setHealth(*this, 80);
+}
 
-void InGameUI::BarActive11() {}
+void InGameUI::BarActive12() {
+    addHealth(*this, 20);
+}
 
-void InGameUI::BarActive12() {}
+void InGameUI::BarActive13() {
+    setHealth(*this, 85);
+}
 
-void InGameUI::BarActive13() {}
+void InGameUI::CompleteActivePanl() {
+    GameCompleteUI->setActive(true);
+    GameCompleteUI2->setActive(false);
+    showEntries(controller().LeftRihgtBtnObj, false);
+}
 
-void InGameUI::CompleteActivePanl() {}
+void InGameUI::StartCounter() {
+    if (scenes::current() != uncountedScene) {
+        startRoutine(AddingCoins(TotalRecievedCoins));
+        return;
+    }
+    const GameManager& gm = controller();
+    showNumber(CoinsRecievedText, gm.CoinsRecieved);
+    showNumber(Diamonds_Received, gm.Diamonds_Collected);
+}
 
-void InGameUI::StartCounter() {}
+Routine InGameUI::AddingCoins(int RewardedCoins) {
+    const int total = RewardedCoins;
+    int shown = 0;
+    const int diamonds = controller().Diamonds_Collected;
+    showNumber(Diamonds_Received, diamonds);
+    // The counter runs again after the rating prompt and the shop offer; the diamonds are
+    // paid the first time only.
+    if (diamondsPaid.mark(*this)) addToSaved(keys::Diamonds, diamonds);
+    while (total >= shown) {
+        shown += coinStep;
+        CoinSound->play();
+        showNumber(CoinsRecievedText, shown);
+        co_await WaitForSeconds{coinStepSeconds};
+    }
+    CoinSound->stop();
+    showNumber(CoinsRecievedText, total);
+}
 
-void InGameUI::ShowStars() {}
+void InGameUI::ShowStars() {
+    retire(TempCamObject);
+    TempCamObject = GameObject::instantiate(&*StarCameraObject);
+    StarCamera = TempCamObject->getComponent<Camera>();
+    if (!StarCamera) log::error("InGameUI.ShowStars: the star camera template has no camera");
+    // Shown first: finding by name sees only active objects.
+    showChild(*TempCamObject, 0, true);
+    if (controller().currentShot <= 1) hideYellowStar3();
+    drawThrough(*this, StarCamera);
+}
 
-void InGameUI::NextBtn() {}
+void InGameUI::hide_stars() {
+    // Nothing to hide before the stars were first shown.
+    if (TempCamObject) showChild(*TempCamObject, 0, false);
+}
 
-void InGameUI::NextLevelNewBtn() {}
+void InGameUI::NextBtn() {
+    next_Animated->setActive(true);
+}
 
-void InGameUI::Next_MainMenu() {}
+void InGameUI::NextLevel() {
+    AudioListener::setPause(false);
+    const int s = scenes::current();
+    if (s == lastScene) {
+        save(keys::IsLevelCompleted);
+        SceneManager::loadSceneAsync(menuScene);
+        return;
+    }
+    loadNextBuiltScene(s);
+    const LeavingKeys* leaving = rowOf(leavingKeys, s);
+    if (!leaving) return;
+    if (leaving->mode != none) save(keys::stickmanMode(leaving->mode));
+    saveNumbered(&keys::isStoreBoss, leaving->storeBoss);
+}
 
-void InGameUI::DoubleCoins() {}
+void InGameUI::NextLevelNewBtn() {
+    const int s = scenes::current();
+    if (s == lastDetourScene) {
+        SceneManager::loadSceneAsync(menuScene);
+        return;
+    }
+    const Detour* detour = rowOf(detours, s);
+    if (!detour) return;
+    const bool gunChosen = saved(SelectBtn10);
+    saveNumbered(&keys::isStoreBoss, detour->storeBoss);
+    save(keys::IsFalseMenu);
+    if (!detour->toShop) return;
+    save(keys::Is_Store);
+    SceneManager::loadScene(menuSceneName);
+    next_Normal->setActive(true);
+    NextBtn2->setActive(false);
+    if (detour->note == NoteDetour::Always ||
+        (detour->note == NoteDetour::UnlessGunChosen && !gunChosen))
+        save(keys::BeforeBossLevel);
+}
 
-void InGameUI::TenPercentCoins() {}
+void InGameUI::Next_MainMenu() {
+    for (std::string_view key :
+         {keys::AfterLevel5, keys::LevelFiveFirsttime, keys::LevelOneFirsttime})
+        save(key);
+    LoadingPanel->setActive(true);
+    if (auto* pulse = Next_Main->getComponent<Animator>()) pulse->setEnabled(false);
+    startRoutine(hideWhenRefused(SceneManager::loadSceneAsync(menuScene), LoadingPanel));
+}
 
-void InGameUI::ShowRateUsPanel() {}
+void InGameUI::DoubleCoins() {
+    MainMenu::videoNumber = doubleCoinsReward;
+    if (!LoadingAdPanel::instance) {
+        log::error("InGameUI.DoubleCoins: no rewarded-video panel; the coins stay as they are");
+        return;
+    }
+    LoadingAdPanel::instance->ShowAd(AdType::Rewarded, StatusCallback{}, true, 2);
+}
 
-void InGameUI::ShowRateUsHide() {}
+void InGameUI::TenPercentCoins() {
+    MainMenu::videoNumber = tenPercentReward;
+}
 
-void InGameUI::hide_stars() {}
+void InGameUI::ShowRateUsPanel() {
+    rateus_panel->setActive(true);
+}
 
-void InGameUI::show_store_panel_dialogs_fun() {}
+void InGameUI::ShowRateUsHide() {
+    rateus_panel->setActive(false);
+}
 
-void InGameUI::exit_store_panel() {}
+void InGameUI::rate(std::string name) {
+    if (name == "rate") {
+        Application::openURL(Links::url("store_page"));
+        rateus_panel->setActive(false);
+        save(keys::rate);
+        invoke("CompleteActivePanl", 0);
+    } else if (name == "later") {
+        invoke("ShowRateUsHide", 0);
+        invoke("CompleteActivePanl", 0);
+    } else {
+        invoke("ShowRateUsHide", 0);
+        save(keys::rate);
+    }
+    invoke("StartCounter", coinStepSeconds);
+    ShowStars();
+}
 
-void InGameUI::Lines_For_Levels_Above_60() {}
+void InGameUI::show_store_panel_dialogs_fun() {
+    if (store_panel_dialogs.empty()) {
+        log::error("InGameUI.show_store_panel_dialogs_fun: the shop offer has no dialogs");
+        return;
+    }
+    const int last = static_cast<int>(store_panel_dialogs.size()) - 1;
+    const auto drawn = static_cast<std::size_t>(Random::range(0, last));
+    goto_gun_store_panel_text->text = store_panel_dialogs[drawn]->text;
+}
 
-void InGameUI::rate(std::string /*name*/) {}
+void InGameUI::exit_store_panel() {
+    if (completed_bool) {
+        completed_bool = false;
+        ShowStars();
+    }
+    goto_gun_store_panel->setActive(false);
+    invoke("ShowStars", 0.5f);
+    invoke("StartCounter", 0);
+    invoke("CompleteActivePanl", 0);
+}
 
-Routine InGameUI::AddingCoins(int /*RewardedCoins*/) {
-    co_return;
+void InGameUI::Lines_For_Levels_Above_60() {
+    const int s = scenes::current();
+    if (s >= firstPathScene && s <= lastPathScene) save(keys::levelScene(s - 2));
 }
 
 }  // namespace rc

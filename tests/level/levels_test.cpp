@@ -92,7 +92,7 @@ TEST(Levels, RunningOutOfShotsLosesOnlyWhenTheLastShotHasLanded) {
     EXPECT_EQ(play.gameOvers, 0) << "the spares of the last shot decide nothing";
     play.world.step(60);
     EXPECT_EQ(play.gameOvers, 1);
-    EXPECT_TRUE(play.ui().GameOverUi->activeSelf());
+    EXPECT_TRUE(play.ui().GameOverUi2->activeSelf());
 
     play.ui().Shoot();
     play.world.step(30);
@@ -108,6 +108,7 @@ TEST(Levels, TheLastEnemyKilledWithTheLastShotWinsTheLevel) {
     EXPECT_EQ(play.gm().StickManCount, 0);
     EXPECT_GE(play.completes, 1);
     EXPECT_EQ(play.gameOvers, 0);
+    play.world.stepSeconds(4.5);  // the celebration comes first
     EXPECT_TRUE(play.ui().GameCompleteUI->activeSelf());
 }
 

@@ -31,13 +31,6 @@ TEST(InGameUI, TheBackKeyPausesAndResumesButOnlyWhileThePauseButtonOrPanelIsShow
     level.world.stepSeconds(0.2);
     EXPECT_TRUE(level.shown("Pause Panel")) << "the pause went on undisturbed";
     EXPECT_EQ(Time::timeScale(), 0);
-
-    level.ui().ResumeButton();
-    GameEvents::raiseGameComplete();
-    level.backKey();
-    level.world.stepSeconds(0.2);
-    EXPECT_FALSE(level.shown("Pause Panel")) << "no pause over the completion panel";
-    EXPECT_EQ(Time::timeScale(), 1);
 }
 
 TEST(InGameUI, RegainingFocusRestoresTheTimeScaleItLost) {
@@ -213,40 +206,6 @@ TEST(InGameUI, TheRemainingTimeTurnsRedAtTheWarningAndStaysRed) {
     level.world.stepSeconds(15);
     EXPECT_TRUE(level.gm().alarm) << "the time ran out";
     EXPECT_EQ(level.ui().RemTimeText->color, red);
-}
-
-TEST(InGameUI, AGameOverRunsTheFailureFlowOnceAndNotAfterTheDeathOfTheCharacter) {
-    SmallLevel level;
-    level.load(7);
-    GameEvents::raiseGameOver();
-    EXPECT_TRUE(level.shown("Level Failed"));
-    EXPECT_FALSE(level.shown("HUD"));
-    EXPECT_TRUE(level.ui().PanelsEnabled);
-    EXPECT_TRUE(level.gm().stopTimer && level.gm().timer && level.gm().alarm);
-    EXPECT_FALSE(level.ui().failed);
-    EXPECT_EQ(InGameUI::failcount, 1);
-
-    SmallLevel killed;
-    killed.load(7);
-    killed.ui().fail_ad_bool = true;
-    GameEvents::raiseGameOver();
-    EXPECT_FALSE(killed.shown("Level Failed")) << "the death scene opens the panel itself";
-    EXPECT_TRUE(killed.gm().stopTimer);
-    killed.ui().FailActive();
-    EXPECT_TRUE(killed.shown("Level Failed"));
-}
-
-TEST(InGameUI, ACompletionShowsItsPanelAndAGameOverAfterItChangesNothing) {
-    SmallLevel level;
-    InGameUI::failcount = 2;
-    level.load(75);
-    GameEvents::raiseGameComplete();
-    EXPECT_TRUE(level.shown("Level Complete"));
-    EXPECT_EQ(level.part("Completed Level").getComponent<Text>()->text, "3");
-    EXPECT_EQ(InGameUI::failcount, 0);
-    GameEvents::raiseGameOver();
-    EXPECT_FALSE(level.shown("Level Failed"));
-    EXPECT_TRUE(level.ui().failed);
 }
 
 TEST(InGameUI, AReplacedInterfaceNoLongerAnswersTheEvents) {

@@ -135,6 +135,7 @@ TEST(BulletScript, KillingTheLastEnemyWithTheLastShotWins) {
     stepToContact(run);
     EXPECT_EQ(run.gm().currentShot, 0);
     EXPECT_EQ(run.events, (Events{"complete", "complete"}));
+    run.world.stepSeconds(4.5);  // the celebration comes first
     EXPECT_TRUE(InGameUI::instance->GameCompleteUI->activeSelf());
 }
 
