@@ -1,9 +1,19 @@
-// The failure flow of the interface.
+// The failure flow of the interface and its second chances: more shots, more time or a
+// skipped level, paid with a rewarded video or with diamonds.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
+#include "ads/ad_status.h"
+#include "ads/loading_ad_panel.h"
+#include "ads/rewarded_on_complete.h"
+#include "level/save_keys.h"
 #include "level/scene_rules.h"
 #include "level_ui/in_game_ui.h"
 #include "level_ui/ui_parts.h"
+#include "menu/main_menu.h"
+#include "platform/analytics.h"
+#include "platform/device.h"
 
 namespace rc {
 
@@ -11,67 +21,256 @@ using namespace ui_parts;
 
 namespace {
 
-void haltClock() {
-    GameManager& gm = controller();
-    gm.stopTimer = true;
-    gm.timer = true;
-    gm.alarm = true;
+constexpr int firstHintScene = 6;
+constexpr int reloadReward = 5;
+constexpr int extraTimeReward = 6;
+constexpr int skipReward = 7;
+constexpr int secondChancePrice = 2;
+constexpr float offerCloseDelay = 0.25f;
+constexpr float crossDelay = 0.1f;
+constexpr float skipVideoDelay = 2;
+
+// Parts of the failure panel that tell the player why the level was lost and offer the
+// second chance that fits; a panel without them shows neither.
+constexpr std::string_view causePath = "Box/Cause";
+constexpr std::string_view moreShotsPath = "Box/More Shots Button";
+constexpr std::string_view moreTimePath = "Box/More Time Button";
+// The diamond balance shown on each offer.
+constexpr std::string_view balancePath = "Box/Balance";
+
+GameObject* partOf(const Ref<GameObject>& panel, std::string_view path) {
+    Transform* part = panel ? panel->transform().find(path) : nullptr;
+    return part ? &part->gameObject() : nullptr;
 }
 
-void coverLevel(InGameUI& ui) {
-    haltClock();
-    ui.HudUI->setActive(false);
-    ui.PanelsEnabled = true;
+void setTextOf(GameObject* holder, const std::string& text) {
+    if (!holder) return;
+    if (auto* shown = holder->getComponent<Text>()) shown->text = text;
+}
+
+void silenceLevelSounds(const GameManager& gm) {
+    for (const auto* holder : {&gm.princeobjdie, &gm.WaterySound, &gm.OtherSounds})
+        enableSounds(*holder, false);
+}
+
+std::string causeOf(const GameManager& gm) {
+    const bool outOfShots = gm.currentShot <= 0, outOfTime = gm.currentTime <= 0;
+    if (outOfShots && outOfTime) return "Out of shots and time!";
+    if (outOfShots) return "Out of shots!";
+    if (outOfTime) return "Out of time!";
+    return "A deadly hit!";
+}
+
+// Without shots, more time would not help; after a time-out or a death the extra time,
+// which also puts the player back on their feet, is the chance that fits.
+void explainFailure(const InGameUI& ui) {
+    const GameManager& gm = controller();
+    setTextOf(partOf(ui.GameOverUi2, causePath), causeOf(gm));
+    const bool outOfShots = gm.currentShot <= 0;
+    if (GameObject* moreShots = partOf(ui.GameOverUi2, moreShotsPath))
+        moreShots->setActive(outOfShots);
+    if (GameObject* moreTime = partOf(ui.GameOverUi2, moreTimePath))
+        moreTime->setActive(!outOfShots);
+}
+
+void showBalance(const Ref<GameObject>& offer) {
+    setTextOf(partOf(offer, balancePath),
+              "You have " + std::to_string(SaveStore::getInt(keys::Diamonds)) + " diamonds");
+}
+
+void reportFailureOnce(const InGameUI& ui) {
+    const int level = scenes::current() - 2;
+    const std::string reported = keys::levelFail(level);
+    if (SaveStore::getInt(reported) != 0) return;
+    Analytics::customEvent("level_fail_" + ui.levelVersionCode, {{"fail", level}});
+    save(reported);
+}
+
+AudioSource* levelMusic(const InGameUI& ui) {
+    return ui.soundcontrol ? ui.soundcontrol->getComponent<AudioSource>() : nullptr;
+}
+
+bool closesOffer(AdStatus status) {
+    return status == AdStatus::Closed || status == AdStatus::Reward || status == AdStatus::Canceled;
+}
+
+/// Asks for a rewarded video behind the loading panel; false when there is no panel.
+bool requestVideo(StatusCallback callBack, float delay) {
+    if (!LoadingAdPanel::instance) {
+        log::error("InGameUI: no rewarded-video panel in this run; no video is shown");
+        return false;
+    }
+    LoadingAdPanel::instance->ShowAd(AdType::Rewarded, std::move(callBack), true, delay);
+    return true;
+}
+
+// Diamonds are taken only when the reward can be granted at once.
+void payDiamondsFor(int reward) {
+    const int balance = SaveStore::getInt(keys::Diamonds);
+    if (balance < secondChancePrice) return;
+    if (!RewardedOnComplete::instance) {
+        log::error("InGameUI: no reward dispatcher in this run; no diamonds are taken");
+        return;
+    }
+    SaveStore::setInt(keys::Diamonds, balance - secondChancePrice);
+    MainMenu::videoNumber = reward;
+    RewardedOnComplete::instance->GetReward();
+}
+
+void noticeIfShortOfDiamonds(const InGameUI& ui) {
+    if (SaveStore::getInt(keys::Diamonds) < secondChancePrice)
+        ui.NoRewardedTxtDiamond->setActive(true);
 }
 
 }  // namespace
 
 void InGameUI::OnGameOver(Object* /*sender*/, const EventArgs& /*args*/) {
     answerEvent("OnGameOver", [this] {
-        if (GameCompleteUI->activeSelf()) return;
-        haltClock();
-        if (!failed || fail_ad_bool) return;
-        failed = false;
-        ++failcount;
-        FailActive();
+        PauseBtn->setActive(false);
+        HintBulbPerma->setActive(false);
+        GameManager& gm = controller();
+        gm.stopTimer = true;
+        gm.timer = true;
+        gm.alarm = true;
+        if (gm.alarmaudio) gm.alarmaudio->pause();
+        if (gm.clockaudio) gm.clockaudio->pause();
+        over();
+        showIfSet(gm.ArrowsBtn, false);
     });
 }
 
+void InGameUI::over() {
+    // No enemy left means the level is being won; a panel already up means this game over
+    // comes second.
+    if (controller().StickManCount <= 0 || GameOverUi->activeSelf() || GameCompleteUI->activeSelf())
+        return;
+    LevelFailHintText->text =
+        scenes::current() >= firstHintScene ? "Try Again For Free Hint!" : "Try Again!";
+    if (failed) {
+        full_failed();
+        failed = false;
+    }
+    if (AudioSource* music = levelMusic(*this)) music->setEnabled(false);
+    ShootBtn->setActive(false);
+    showIfSet(TimeBar, false);
+}
+
+void InGameUI::full_failed() {
+    ++failcount;
+    // A death opens the panel itself, after its own scene.
+    if (!fail_ad_bool) {
+        const GameManager& gm = controller();
+        const bool shotsLeft = gm.currentShot > 0, timeLeft = gm.currentTime > 0;
+        if (!timeLeft) failcount = 1;
+        if (!shotsLeft || !timeLeft) FailActive();
+    }
+    reportFailureOnce(*this);
+    showIfSet(help, false);
+    PanelsEnabled = true;
+}
+
 void InGameUI::FailActive() {
-    coverLevel(*this);
+    GameOverUi->setActive(false);
+    GameOverUi2->setActive(true);
+    const GameManager& gm = controller();
+    showEntries(gm.LeftRihgtBtnObj, false);
+    silenceLevelSounds(gm);
+    explainFailure(*this);
+}
+
+void InGameUI::GameOverActive() {
     GameOverUi->setActive(true);
 }
 
-void InGameUI::over() {}
+void InGameUI::CrossBtn() {
+    invoke("FailActiveCrossBtn", 0);
+}
 
-void InGameUI::full_failed() {}
+void InGameUI::FailActiveCrossBtn() {
+    invoke("ReloadReawrDeactive", crossDelay);
+    invoke("GameOverActive", crossDelay);
+    GameOverUi2->setActive(false);
+    if (SaveStore::getInt(keys::LevelFiveFirsttime) != 0) return;
+    HomeFirstTimeBtn.at(2)->setActive(true);
+    HomeBtnMain.at(2)->setActive(false);
+}
 
-void InGameUI::GameOverActive() {}
+void InGameUI::ReloadReawrdActive() {
+    ReloadRewardPanel->setActive(true);
+    const GameManager& gm = controller();
+    silenceLevelSounds(gm);
+    showIfSet(gm.HelpPrincesImg, false);
+    showBalance(ReloadRewardPanel);
+}
 
-void InGameUI::CrossBtn() {}
+void InGameUI::ReloadReawrDeactive() {
+    ReloadRewardPanel->setActive(false);
+}
 
-void InGameUI::FailActiveCrossBtn() {}
+void InGameUI::TimerReawrdActive() {
+    TimerRewardPanel->setActive(true);
+    silenceLevelSounds(controller());
+    showBalance(TimerRewardPanel);
+}
 
-void InGameUI::ReloadReawrdActive() {}
+void InGameUI::reload_gun_reward() {
+    failcount = 1;
+    MainMenu::videoNumber = reloadReward;
+    cancelInvoke("rewardoff");
+    // The video may end after this interface has gone (a restart while it loads).
+    const Ref<InGameUI> self = this;
+    const StatusCallback closeOffer([self](AdStatus status) {
+        if (!closesOffer(status) || !self) return;
+        answerEvent("rewardoff", [&self] { self->rewardoff(); });
+    });
+    if (!requestVideo(closeOffer, 0)) rewardoff();
+}
 
-void InGameUI::ReloadReawrDeactive() {}
+void InGameUI::timer_increase_reward() {
+    MainMenu::videoNumber = extraTimeReward;
+}
 
-void InGameUI::TimerReawrdActive() {}
+void InGameUI::Fail_Reward() {
+    failcount = 0;
+    MainMenu::videoNumber = skipReward;
+    requestVideo({}, skipVideoDelay);
+}
 
-void InGameUI::reload_gun_reward() {}
+void InGameUI::Reward_On_Diamonds_When_Bullets_Ended() {
+    if (failcount == 1) {
+        payDiamondsFor(reloadReward);
+    } else if (failcount == 2) {
+        failcount = 0;
+        payDiamondsFor(reloadReward);
+    }
+    noticeIfShortOfDiamonds(*this);
+}
 
-void InGameUI::timer_increase_reward() {}
+void InGameUI::Reward_On_Diamonds_When_Time_Ended() {
+    if (failcount == 1 || failcount == 2) payDiamondsFor(extraTimeReward);
+    noticeIfShortOfDiamonds(*this);
+}
 
-void InGameUI::Fail_Reward() {}
+void InGameUI::rewardoff() {
+    if (!ReloadRewardPanel->activeSelf()) return;
+    invoke("ReloadReawrDeactive", offerCloseDelay);
+    invoke("FailActive", offerCloseDelay);
+}
 
-void InGameUI::Reward_On_Diamonds_When_Bullets_Ended() {}
+void InGameUI::timer_reward_off() {
+    if (!TimerRewardPanel->activeSelf()) return;
+    TimerRewardPanel->setActive(false);
+    invoke("FailActive", offerCloseDelay);
+}
 
-void InGameUI::Reward_On_Diamonds_When_Time_Ended() {}
-
-void InGameUI::rewardoff() {}
-
-void InGameUI::timer_reward_off() {}
-
-void InGameUI::cancel_invoke_ads() {}
+void InGameUI::cancel_invoke_ads() {
+    showIfSet(shoot_collider_obj, true);
+    cancelInvoke("timer_reward_off");
+    cancelInvoke("rewardoff");
+    // A close that ran just before the reward must not bring a failure panel back over
+    // the resumed level either.
+    cancelInvoke("FailActive");
+    cancelInvoke("GameOverActive");
+}
 
 }  // namespace rc
