@@ -110,7 +110,7 @@ private:
     void forget(GameObject& object);
     void purgeLists();
     void unloadScene();
-    void adoptStartupObjects();
+    void adoptStartupObjects(int buildIndex);
 
     std::shared_ptr<ContentLibrary> content_;
     FrameClock clock_;

@@ -27,10 +27,11 @@ void World::stageScene(StagedScene scene) {
     pendingScene_ = std::move(scene);
 }
 
-// The start-up objects wake before the first scene's own, as if an earlier scene had made
-// them and kept them.
-void World::adoptStartupObjects() {
-    if (startupBuilt_ || !content_) return;
+// The start-up objects wake before the first listed scene's own, as if an earlier scene had
+// made them and kept them. Scenes from outside the list (the playground, test scenes) are
+// not the game's and do not bring them.
+void World::adoptStartupObjects(int buildIndex) {
+    if (startupBuilt_ || !content_ || buildIndex < 0) return;
     startupBuilt_ = true;
     auto startup = content_->buildStartup();
     if (!startup) return;
@@ -62,7 +63,7 @@ void World::switchScene() {
     activeSceneName_ = scene.name;
     activeBuildIndex_ = scene.buildIndex;
     clock_.sinceLevelLoad = 0;
-    adoptStartupObjects();
+    adoptStartupObjects(scene.buildIndex);
     for (auto& root : scene.roots) {
         const bool persistent = scene.persistent.contains(root.get());
         GameObject* object = adopt(std::move(root), nullptr);
