@@ -134,6 +134,8 @@ const bool registered = registerClass<InGameUI>("InGameUI", [](ClassBuilder<InGa
     c.field("failed", &InGameUI::failed).field("fail_ad_bool", &InGameUI::fail_ad_bool);
     c.field("PanelsEnabled", &InGameUI::PanelsEnabled);
     c.field("completed_bool", &InGameUI::completed_bool);
+    c.field("completionBegun", &InGameUI::completionBegun);
+    c.field("diamondsPaid", &InGameUI::diamondsPaid);
     c.field("prevTimeScale", &InGameUI::prevTimeScale);
     c.field("levelVersionCode", &InGameUI::levelVersionCode);
     c.field("health", &InGameUI::health);
@@ -322,10 +324,6 @@ void keepPlayingIfRefused(bool refused, const Ref<GameObject>& loadingPanel) {
     if (refused && loadingPanel) loadingPanel->setActive(false);
 }
 
-bool refusedAtOnce(const std::shared_ptr<AsyncOperation>& load) {
-    return load->isDone() && !load->succeeded();
-}
-
 void sendLevelStart(const InGameUI& ui) {
     const AnalyticsParameters level{{"level_index", scenes::current() - 2}};
     Analytics::customEvent("level_start_" + ui.levelVersionCode, level);
@@ -391,11 +389,6 @@ void pulseCaptiveCry(InGameUI& ui) {
     ui.invoke("PrincesSoundDeactive", 1.5f);
     ui.invoke("PrincesSoundActive", 2.5f);
     ui.invoke("PrincesSoundDeactive", 4);
-}
-
-/// The level music: the sound holder's own source.
-AudioSource* levelMusic(const InGameUI& ui) {
-    return ui.soundcontrol ? ui.soundcontrol->getComponent<AudioSource>() : nullptr;
 }
 
 }  // namespace
@@ -529,16 +522,16 @@ void InGameUI::Show() {
     }
     if (scenes::current() == sliderlessScene) MoveSlider->setActive(false);
     if (!ShoThis::instance || !ShoThis::instance->isHelpLevel) return;
-    if (AudioSource* music = levelMusic(*this)) music->pause();
+    if (AudioSource* music = levelMusic(soundcontrol)) music->pause();
     invoke("PlayMusic", 1);
 }
 
 void InGameUI::PlaySoundGP() {
-    if (AudioSource* music = levelMusic(*this)) music->play();
+    if (AudioSource* music = levelMusic(soundcontrol)) music->play();
 }
 
 void InGameUI::PlayMusic() {
-    if (AudioSource* music = levelMusic(*this)) music->play();
+    if (AudioSource* music = levelMusic(soundcontrol)) music->play();
 }
 
 void InGameUI::PrincesSoundActive() {
@@ -562,7 +555,7 @@ void InGameUI::Shoot() {
         showIfSet(gm.shootarea1, false);
     }
     if (gm.currentShot == 0)
-        if (AudioSource* music = levelMusic(*this)) music->setEnabled(false);
+        if (AudioSource* music = levelMusic(soundcontrol)) music->setEnabled(false);
     if (gm.currentShot <= 0 && soundcontrol) SoundController::play(soundcontrol->NoAmmoSound);
 }
 
@@ -704,7 +697,7 @@ void InGameUI::HomeSceneLoad() {
 
 void InGameUI::HomePauseFailActiver() {
     LoadingPanel->setActive(true);
-    keepPlayingIfRefused(refusedAtOnce(SceneManager::loadSceneAsync(menuScene)), LoadingPanel);
+    startRoutine(hideWhenRefused(SceneManager::loadSceneAsync(menuScene), LoadingPanel));
     save(keys::HomeFirstTime);
     save(keys::SummerOfferOn);
 }
@@ -714,7 +707,7 @@ void InGameUI::Home_MainMenuActiver() {
                                  keys::LevelOneFirsttime, keys::SummerOfferOn})
         save(key);
     LoadingPanel->setActive(true);
-    keepPlayingIfRefused(refusedAtOnce(SceneManager::loadSceneAsync(menuScene)), LoadingPanel);
+    startRoutine(hideWhenRefused(SceneManager::loadSceneAsync(menuScene), LoadingPanel));
 }
 
 void InGameUI::StoreBtnClickSimple() {

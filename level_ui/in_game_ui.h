@@ -41,6 +41,10 @@ public:
     Ref<GameObject> shoot_collider_obj;
     Ref<Camera> StarCamera;
     Ref<GameObject> TempCamObject;
+    /// Game complete is raised more than once in a run, and the coin counter may run again;
+    /// the completion flow and the payment of the diamonds happen once a run.
+    bool completionBegun = false;
+    bool diamondsPaid = false;
 
     // Heads-up display.
     Ref<GameObject> HudUI;

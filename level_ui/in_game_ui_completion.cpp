@@ -173,40 +173,11 @@ void saveNumbered(std::string (*key)(int), const std::array<int, 2>& numbers) {
         if (n != none) save(key(n));
 }
 
-AudioSource* levelMusic(const InGameUI& ui) {
-    return ui.soundcontrol ? ui.soundcontrol->getComponent<AudioSource>() : nullptr;
-}
-
-// A menu that is not built refuses the load a frame later; the panel then stays usable
-// instead of waiting behind the loading panel.
-Routine hideWhenRefused(std::shared_ptr<AsyncOperation> load, Ref<GameObject> loadingPanel) {
-    while (!load->isDone()) co_await NextFrame{};
-    if (!load->succeeded() && loadingPanel) loadingPanel->setActive(false);
-}
-
 /// Until every level is built, the next level is the next one that has a scene.
 void loadNextBuiltScene(int s) {
     for (int next = s + 1; next < SceneManager::sceneCount(); ++next)
         if (SceneManager::loadScene(next)) return;
 }
-
-// Marks that hold for one level run: each names the interface of the run it was made in,
-// so the next run (a new interface) starts unmarked. Game complete is raised more than once
-// in a run, and the coin counter may run again; each mark makes its step happen once.
-class RunMark {
-public:
-    /// Marks `ui`'s run; false when it was marked already.
-    bool mark(InGameUI& ui) {
-        if (run_.get() == &ui) return false;
-        run_ = &ui;
-        return true;
-    }
-
-private:
-    Ref<InGameUI> run_;
-};
-RunMark completionBegun;
-RunMark diamondsPaid;
 
 void sendLevelComplete(const InGameUI& ui) {
     const AnalyticsParameters level{{"level_index", scenes::current() - 2}};
@@ -274,7 +245,7 @@ void showChapterPortraits(const InGameUI& ui, int s) {
 void awardTheLevel(InGameUI& ui) {
     controller().SetStars();
     InGameUI::failcount = 0;
-    if (AudioSource* music = levelMusic(ui)) music->setEnabled(false);
+    if (AudioSource* music = levelMusic(ui.soundcontrol)) music->setEnabled(false);
     save(keys::sceneCompleted(SceneManager::activeSceneName()));
     ui.invoke("ShowStars", 0.5f);
     ui.invoke("CompleteActivePanl", 0.2f);
@@ -313,7 +284,8 @@ void drawThrough(const InGameUI& ui, const Ref<Camera>& camera) {
 
 void InGameUI::OnGameComplete(Object* /*sender*/, const EventArgs& /*args*/) {
     answerEvent("OnGameComplete", [this] {
-        if (!completionBegun.mark(*this)) return;
+        if (completionBegun) return;
+        completionBegun = true;
         const int s = scenes::current();
         GameManager& gm = controller();
         if (s == cageScene && gm.StickManCount == 0) showIfSet(gm.Cage, false);
@@ -469,7 +441,8 @@ Routine InGameUI::AddingCoins(int RewardedCoins) {
     showNumber(Diamonds_Received, diamonds);
     // The counter runs again after the rating prompt and the shop offer; the diamonds are
     // paid the first time only.
-    if (diamondsPaid.mark(*this)) addToSaved(keys::Diamonds, diamonds);
+    if (!diamondsPaid) addToSaved(keys::Diamonds, diamonds);
+    diamondsPaid = true;
     while (total >= shown) {
         shown += coinStep;
         CoinSound->play();

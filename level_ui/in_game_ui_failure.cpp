@@ -86,10 +86,6 @@ void reportFailureOnce(const InGameUI& ui) {
     save(reported);
 }
 
-AudioSource* levelMusic(const InGameUI& ui) {
-    return ui.soundcontrol ? ui.soundcontrol->getComponent<AudioSource>() : nullptr;
-}
-
 bool closesOffer(AdStatus status) {
     return status == AdStatus::Closed || status == AdStatus::Reward || status == AdStatus::Canceled;
 }
@@ -150,7 +146,7 @@ void InGameUI::over() {
         full_failed();
         failed = false;
     }
-    if (AudioSource* music = levelMusic(*this)) music->setEnabled(false);
+    if (AudioSource* music = levelMusic(soundcontrol)) music->setEnabled(false);
     ShootBtn->setActive(false);
     showIfSet(TimeBar, false);
 }

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "level/game_manager.h"
+#include "level/sound_controller.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -64,6 +66,18 @@ inline bool isAdventureScene(int s) {
 /// The level number the player sees: 1 to 70, and 1 to 10 in the adventure chapter.
 inline int levelNumber(int s) {
     return isAdventureScene(s) ? s - 72 : s - 2;
+}
+
+/// The level music: the sound holder's own source.
+inline AudioSource* levelMusic(const Ref<SoundController>& sounds) {
+    return sounds ? sounds->getComponent<AudioSource>() : nullptr;
+}
+
+/// A menu that is not built refuses a background load a frame later; the loading panel then
+/// hides again and the level stays usable instead of waiting behind it for ever.
+inline Routine hideWhenRefused(std::shared_ptr<AsyncOperation> load, Ref<GameObject> loadingPanel) {
+    while (!load->isDone()) co_await NextFrame{};
+    if (!load->succeeded() && loadingPanel) loadingPanel->setActive(false);
 }
 
 /// Runs the interface's answer to a game event; a fault in the panels is logged and must

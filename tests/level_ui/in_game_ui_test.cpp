@@ -89,6 +89,28 @@ TEST(InGameUI, TurningSoundBackOnKeepsTheMusicMuted) {
     EXPECT_TRUE(InGameUI::isSound);
 }
 
+TEST(InGameUI, EveryWayHomeLeavesTheLevelPlayableWhileTheMenuIsNotBuilt) {
+    struct Case {
+        const char* way;
+        void (InGameUI::*act)();
+    };
+    const Case cases[] = {
+        {"home", &InGameUI::HomeButton},
+        {"home from pause or failure", &InGameUI::HomePauseFailActiver},
+        {"first home", &InGameUI::Home_MainMenuActiver},
+        {"menu after a win", &InGameUI::Next_MainMenu},
+    };
+    for (const auto& c : cases) {
+        TestWorld world;
+        world.loadScene(3);
+        world.step();
+        (InGameUI::instance.get()->*c.act)();
+        world.stepSeconds(1);
+        EXPECT_EQ(SceneManager::activeSceneName(), "Level1") << c.way;
+        EXPECT_FALSE(InGameUI::instance->LoadingPanel->activeSelf()) << c.way;
+    }
+}
+
 int retriesSent() {
     int retries = 0;
     for (const auto& e : AnalyticsControl::sent())
