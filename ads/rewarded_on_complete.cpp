@@ -7,6 +7,7 @@
 #include <string>
 
 #include "level/game_manager.h"
+#include "level/scene_rules.h"
 #include "level/save_keys.h"
 #include "level_ui/in_game_ui.h"
 #include "level_ui/ui_parts.h"
@@ -159,6 +160,8 @@ void resumeLevel(InGameUI& ui, GameManager& gm, bool extraTime) {
     if (extraTime) {
         guarded("PlayerAlive", [&gm] { gm.PlayerAlive(); });
         gm.totalTime += extraSeconds;
+        // The time-out banner would otherwise stay over the level that plays on.
+        showIfSet(ui.Alarm, false);
     }
 
     // No pending close of an offer may reopen the failure panel; the controls come back.
@@ -199,7 +202,7 @@ void RewardedOnComplete::GetReward() {
                 resumeLevel(*InGameUI::instance, *GameManager::instance, reward == extraTimeReward);
             return;
         case skipLevelReward:
-            SceneManager::loadScene(SceneManager::activeSceneBuildIndex() + 1);
+            scenes::loadNextBuilt();
             return;
         case tenPercentReward:
             return giveTenPercent();

@@ -19,4 +19,12 @@ inline bool isOneOf(int scene, std::initializer_list<int> scenes) {
     return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
 }
 
+/// Loads the scene after the running one. Until every level is built, that is the next one
+/// that has a scene file; false when none after it has.
+inline bool loadNextBuilt() {
+    for (int next = current() + 1; next < SceneManager::sceneCount(); ++next)
+        if (SceneManager::loadScene(next)) return true;
+    return false;
+}
+
 }  // namespace rc::scenes

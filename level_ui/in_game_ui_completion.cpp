@@ -173,12 +173,6 @@ void saveNumbered(std::string (*key)(int), const std::array<int, 2>& numbers) {
         if (n != none) save(key(n));
 }
 
-/// Until every level is built, the next level is the next one that has a scene.
-void loadNextBuiltScene(int s) {
-    for (int next = s + 1; next < SceneManager::sceneCount(); ++next)
-        if (SceneManager::loadScene(next)) return;
-}
-
 void sendLevelComplete(const InGameUI& ui) {
     const AnalyticsParameters level{{"level_index", scenes::current() - 2}};
     Analytics::customEvent("level_complete_" + ui.levelVersionCode, level);
@@ -481,7 +475,7 @@ void InGameUI::NextLevel() {
         SceneManager::loadSceneAsync(menuScene);
         return;
     }
-    loadNextBuiltScene(s);
+    scenes::loadNextBuilt();
     const LeavingKeys* leaving = rowOf(leavingKeys, s);
     if (!leaving) return;
     if (leaving->mode != none) save(keys::stickmanMode(leaving->mode));

@@ -133,6 +133,13 @@ TEST(RewardedOnComplete, SkippingALevelStartsTheNextOne) {
     world.step();
     EXPECT_EQ(SceneManager::activeSceneBuildIndex(), 18);
     EXPECT_EQ(SceneManager::activeSceneName(), "Level16");
+
+    TestWorld game;
+    game.loadScene(4);
+    MainMenu::videoNumber = 7;
+    RewardedOnComplete::instance->GetReward();
+    game.step();
+    EXPECT_EQ(SceneManager::activeSceneName(), "Level4") << "Level3 has no scene yet";
 }
 
 TEST(RewardedOnComplete, InLevelRewardsOutsideALevelGrantNothing) {
@@ -269,7 +276,9 @@ TEST(RewardedOnComplete, ExtraTimeRevivesThePlayerWithFifteenSecondsMore) {
     const float time = gm.totalTime;
     const int shots = gm.currentShot;
     gm.Player->transform().setPosition({4, 3, 0});
+    level.ui().Alarm->setActive(true);
     level.reward(6);
+    EXPECT_FALSE(level.ui().Alarm->activeSelf()) << "the time-out banner goes";
     level.expectPlayingAgain("extra time");
     EXPECT_FALSE(level.ui().TimerRewardPanel->activeSelf());
     EXPECT_FLOAT_EQ(gm.totalTime, time + 15);
