@@ -18,4 +18,19 @@ std::optional<std::string> readText(const std::filesystem::path& file) {
     return text.str();
 }
 
+std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file,
+                                           const std::string& label, ContentErrors& errors) {
+    const auto text = readText(file);
+    if (!text) {
+        errors.push_back({label, "", "cannot be read"});
+        return std::nullopt;
+    }
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    if (json.is_discarded()) {
+        errors.push_back({label, "", "is not valid JSON"});
+        return std::nullopt;
+    }
+    return json;
+}
+
 }  // namespace rc

@@ -2,9 +2,12 @@
 // Reading content files, and the one rule for names that point into the content folder.
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/content/content_error.h"
 
 namespace rc {
 
@@ -14,5 +17,10 @@ bool isContentPath(std::string_view path);
 
 /// The whole text of `file`; nullopt when it cannot be read.
 std::optional<std::string> readText(const std::filesystem::path& file);
+
+/// The JSON document of a configuration file; nullopt, with an error against `label`, when
+/// it cannot be read or is not valid JSON.
+std::optional<nlohmann::json> readJsonFile(const std::filesystem::path& file,
+                                           const std::string& label, ContentErrors& errors);
 
 }  // namespace rc

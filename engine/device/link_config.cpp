@@ -21,27 +21,12 @@ LinkSource& source() {
     return s;
 }
 
-std::optional<nlohmann::json> parse(const std::filesystem::path& file, const std::string& label,
-                                    ContentErrors& errors) {
-    const auto text = readText(file);
-    if (!text) {
-        errors.push_back({label, "", "cannot be read"});
-        return std::nullopt;
-    }
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded()) {
-        errors.push_back({label, "", "is not valid JSON"});
-        return std::nullopt;
-    }
-    return json;
-}
-
 }  // namespace
 
 LinkConfig LinkConfig::read(const std::filesystem::path& file, const std::string& label,
                             ContentErrors& errors) {
     const auto before = errors.size();
-    const auto json = parse(file, label, errors);
+    const auto json = readJsonFile(file, label, errors);
     if (!json) return {};
     if (!json->is_object() || !json->contains("links") || !(*json)["links"].is_object()) {
         errors.push_back({label, "", "needs an object \"links\" of names and addresses"});
