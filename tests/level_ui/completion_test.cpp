@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "ads/loading_ad_panel.h"
 #include "engine/analytics/analytics_control.h"
 #include "engine/analytics/event_counts_control.h"
 #include "engine/device/device_control.h"
-#include "ads/loading_ad_panel.h"
 #include "level/game_events.h"
 #include "level/game_manager.h"
 #include "level/save_keys.h"
@@ -23,6 +23,7 @@
 #include "platform/ui.h"
 #include "tests/kit/input_events.h"
 #include "tests/kit/test_world.h"
+#include "tests/level_ui/small_level.h"
 
 namespace rc::test {
 namespace {
@@ -49,19 +50,8 @@ struct Finish {
     explicit Finish(int buildIndex, const std::string& managerFields = "") {
         AnalyticsControl::reset();
         DeviceControl::reset();
-        const std::string level = R"({"objects": [
-            {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-             "components": [{"class": "Camera", "fields": {"orthographicSize": 5}}]},
-            {"name": "Figure", "tag": "FixedCannon", "children": [{"name": "Head"}, {"name": "Body"}]},
-            {"name": "Spawn", "tag": "Player_pos", "position": [-5, -2]},
-            {"name": "Shoot"},
-            {"name": "GameManager", "components": [{"class": "GameManager", "fields": {
-                "levelData": {"template": "LevelData"}, "inGameUITemplate": {"template": "InGameUI"},
-                "soundControllerTemplate": {"template": "SoundController"},
-                "Backgrounds": [{"template": "Background1"}])" +
-                                  managerFields + R"(}}],
-             "children": [{"name": "Holder"}, {"name": "Backdrop"}]}]})";
-        world.loadSceneText(level, SceneManager::sceneName(buildIndex), buildIndex);
+        world.loadSceneText(smallLevelScene(gameTemplates, 0, "", managerFields),
+                            SceneManager::sceneName(buildIndex), buildIndex);
         world.step();
     }
 

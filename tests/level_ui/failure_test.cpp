@@ -17,6 +17,7 @@
 #include "platform/ui.h"
 #include "tests/kit/input_events.h"
 #include "tests/kit/test_world.h"
+#include "tests/level_ui/small_level.h"
 
 namespace rc::test {
 namespace {
@@ -50,22 +51,8 @@ struct Level {
     /// followed by a comma); `managerFields` (each preceded by a comma) go to the controller.
     void load(int buildIndex, int enemies = 1, const std::string& objects = "",
               const std::string& managerFields = "", Ads ads = Ads::Dispatcher) {
-        std::string json = R"({"objects": [
-            {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-             "components": [{"class": "Camera", "fields": {"orthographicSize": 5}}]},
-            {"name": "Figure", "tag": "FixedCannon",
-             "children": [{"name": "Head"}, {"name": "Body"}]},
-            {"name": "Spawn", "tag": "Player_pos", "position": [-5, -2]},
-            {"name": "Shoot", "layer": 2},)";
-        for (int i = 0; i < enemies; ++i)
-            json += R"({"name": "Enemy )" + std::to_string(i) + R"(", "tag": "Skeleton"},)";
-        json += objects;
-        json += R"({"name": "GameManager", "components": [{"class": "GameManager", "fields": {
-            "levelData": {"template": "LevelData"}, "inGameUITemplate": {"template": "InGameUI"},
-            "soundControllerTemplate": {"template": "SoundController"},
-            "Backgrounds": [{"template": "Background1"}])" +
-                managerFields + R"(}}], "children": [{"name": "Holder"}, {"name": "Backdrop"}]}]})";
-        world.loadSceneText(json, "Level" + std::to_string(buildIndex - 2), buildIndex);
+        world.loadSceneText(smallLevelScene(gameTemplates, enemies, objects, managerFields),
+                            "Level" + std::to_string(buildIndex - 2), buildIndex);
         started(ads);
     }
     /// A level of the game.

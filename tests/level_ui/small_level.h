@@ -18,6 +18,48 @@ namespace rc::test {
 inline const std::filesystem::path levelUiFixtures =
     RC_SOURCE_DIR "/tests/level_ui/fixtures/content";
 
+/// The templates a small level's controller copies: the fixture folder's small interface,
+/// or the game's own.
+struct LevelTemplates {
+    const char* interface;
+    const char* sounds;
+    const char* backdrop;
+    const char* levelData;  ///< "" for the controller's own budgets
+};
+inline constexpr LevelTemplates fixtureTemplates{"level_ui/interface", "level_ui/sounds",
+                                                 "level_ui/backdrop", ""};
+inline constexpr LevelTemplates gameTemplates{"InGameUI", "SoundController", "Background1",
+                                              "LevelData"};
+
+/// The scene text of a small level: a camera, the player's figure, the aiming area "Shoot"
+/// right of the centre of the view, `enemies` enemies and `objects` (each followed by a
+/// comma); `managerFields` (each preceded by a comma) go to the controller.
+inline std::string smallLevelScene(const LevelTemplates& templates, int enemies = 1,
+                                   const std::string& objects = "",
+                                   const std::string& managerFields = "") {
+    std::string json = R"({"objects": [
+        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+         "components": [{"class": "Camera", "fields": {"orthographicSize": 5}}]},
+        {"name": "Figure", "tag": "FixedCannon",
+         "children": [{"name": "Head"}, {"name": "Body"}]},
+        {"name": "Spawn", "tag": "Player_pos", "position": [-5, -2]},
+        {"name": "Shoot", "layer": 2, "position": [3, 0], "components": [
+            {"class": "BoxCollider2D", "fields": {"isTrigger": true, "size": [4, 8]}}]},)";
+    for (int i = 0; i < enemies; ++i)
+        json += R"({"name": "Enemy )" + std::to_string(i) + R"(", "tag": "Skeleton"},)";
+    json += objects;
+    json += R"({"name": "GameManager", "components": [{"class": "GameManager", "fields": {)";
+    if (*templates.levelData)
+        json += R"("levelData": {"template": ")" + std::string(templates.levelData) + R"("},)";
+    json += R"("inGameUITemplate": {"template": ")" + std::string(templates.interface) + R"("},
+        "soundControllerTemplate": {"template": ")" +
+            templates.sounds + R"("},
+        "Backgrounds": [{"template": ")" +
+            templates.backdrop + R"("}])" + managerFields +
+            R"(}}], "children": [{"name": "Holder"}, {"name": "Backdrop"}]}]})";
+    return json;
+}
+
 /// Screen points (y down, as events give them) of world (3, 0), inside the aiming area, and
 /// of world (-3, 0), outside it, for the level's camera (half-height 5 at the origin).
 constexpr float insideX = 856, outsideX = 424, middleY = 360;
@@ -35,23 +77,8 @@ struct SmallLevel {
     /// a comma).
     void load(int buildIndex, const std::string& objects = "", int enemies = 1,
               const std::string& managerFields = "") {
-        std::string json = R"({"objects": [
-            {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-             "components": [{"class": "Camera", "fields": {"orthographicSize": 5}}]},
-            {"name": "Figure", "tag": "FixedCannon",
-             "children": [{"name": "Head"}, {"name": "Body"}]},
-            {"name": "Spawn", "tag": "Player_pos", "position": [-5, -2]},
-            {"name": "Shoot", "layer": 2, "position": [3, 0], "components": [
-                {"class": "BoxCollider2D", "fields": {"isTrigger": true, "size": [4, 8]}}]},)";
-        for (int i = 0; i < enemies; ++i)
-            json += R"({"name": "Enemy )" + std::to_string(i) + R"(", "tag": "Skeleton"},)";
-        json += objects;
-        json += R"({"name": "GameManager", "components": [{"class": "GameManager", "fields": {
-                    "inGameUITemplate": {"template": "level_ui/interface"},
-                    "soundControllerTemplate": {"template": "level_ui/sounds"},
-                    "Backgrounds": [{"template": "level_ui/backdrop"}])" +
-                managerFields + R"(}}], "children": [{"name": "Holder"}, {"name": "Backdrop"}]}]})";
-        world.loadSceneText(json, "Level" + std::to_string(buildIndex - 2), buildIndex);
+        world.loadSceneText(smallLevelScene(fixtureTemplates, enemies, objects, managerFields),
+                            "Level" + std::to_string(buildIndex - 2), buildIndex);
         world.step();
     }
 
