@@ -18,6 +18,15 @@ void* operator new(std::size_t size) {
 void* operator new[](std::size_t size) {
     return operator new(size);
 }
+// The standard library's nothrow forms (std::stable_sort's buffer) must come from the same
+// malloc as the rest, or their release through the replaced delete mismatches.
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    rc::bench::allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
+    return operator new(size, tag);
+}
 // The replaced operator new allocates with malloc, so free is the matching release; GCC
 // cannot see that across the replacement.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -31,5 +40,11 @@ void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, const std::nothrow_t&) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, const std::nothrow_t&) noexcept {
     std::free(p);
 }
