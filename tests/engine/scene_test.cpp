@@ -123,6 +123,15 @@ TEST(StartupObjects, AreMadeOnceBeforeTheFirstScenesObjectsAndKeptAcrossScenes) 
               (std::vector<std::string>{"keeper.awake", "one.awake", "two.awake", "one.awake"}));
 }
 
+TEST(StartupObjects, ComeWithTheFirstListedSceneNotWithAFileFromOutsideTheList) {
+    TestWorld t{RC_SOURCE_DIR "/tests/engine/fixtures/startup/content"};
+    t.loadSceneText(R"({"objects": [{"name": "Playground"}]})");
+    EXPECT_EQ(names(t.world()), (std::vector<std::string>{"Playground"}));
+    ASSERT_TRUE(SceneManager::loadScene("Two"));
+    t.step();
+    EXPECT_EQ(names(t.world()), (std::vector<std::string>{"Keeper", "Level Two"}));
+}
+
 TEST(StartupObjects, ABadListOrAMissingTemplateIsAContentError) {
     ContentErrors errors;
     SceneList::parse(R"({"scenes": [{"index": 0, "name": "A"}], "startup": "keeper"})",
