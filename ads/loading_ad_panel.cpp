@@ -60,6 +60,15 @@ void LoadingAdPanel::ShowAd(AdType type, StatusCallback caller, bool showPanel, 
     StartTimeout();
 }
 
+bool LoadingAdPanel::requestRewarded(StatusCallback callBack, float delay) {
+    if (!instance) {
+        log::error("LoadingAdPanel: no loading panel runs, so no video is shown");
+        return false;
+    }
+    instance->ShowAd(AdType::Rewarded, std::move(callBack), true, delay);
+    return true;
+}
+
 void LoadingAdPanel::PanelCallback(AdStatus status) {
     if (status == AdStatus::Canceled) hide();
     if (status == AdStatus::Loaded || status == AdStatus::Canceled) StopTimeout();

@@ -25,6 +25,9 @@ public:
     /// Requests a video of `type` (only `AdType::Rewarded` does anything). `callBack`
     /// hears the statuses of the request; `delay` has no effect.
     void ShowAd(AdType type, StatusCallback callBack, bool showPanel, float delay);
+    /// Asks the running panel for a rewarded video with the panel shown; false, with a log
+    /// line, when no panel runs.
+    static bool requestRewarded(StatusCallback callBack, float delay);
     void StartTimeout();
     void StopTimeout();
     /// The panel's own member of `callBack`.

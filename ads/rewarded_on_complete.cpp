@@ -1,5 +1,6 @@
 #include "ads/rewarded_on_complete.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -7,8 +8,8 @@
 #include <string>
 
 #include "level/game_manager.h"
-#include "level/scene_rules.h"
 #include "level/save_keys.h"
+#include "level/scene_rules.h"
 #include "level_ui/in_game_ui.h"
 #include "level_ui/ui_parts.h"
 #include "menu/level_selection.h"
@@ -25,7 +26,7 @@ struct CoinGift {
     int reward;
     int coins;
 };
-constexpr CoinGift coinGifts[] = {{1, 250}, {9, 100}};
+constexpr CoinGift coinGifts[] = {{rewards::menuCoins, 250}, {9, 100}};
 
 // Unlocks bought in the level selection: the stars the selection counts from then on, the
 // level marked completed (so the selection opens on the unlocked level's panel) and the
@@ -42,12 +43,6 @@ constexpr LevelUnlock levelUnlocks[] = {
     {3, &RewardedOnComplete::isShareOrRewardedDoneForUnlockLevel_31, 88, 45, 33},
     {4, &RewardedOnComplete::isShareOrRewardedDoneForUnlockLevel_46, 125, 60, 48},
 };
-
-constexpr int reloadReward = 5;
-constexpr int extraTimeReward = 6;
-constexpr int skipLevelReward = 7;
-constexpr int tenPercentReward = 8;
-constexpr int doubleCoinsReward = 10;
 
 constexpr float reloadSeconds = 1;
 constexpr int reloadShots = 5;
@@ -87,9 +82,7 @@ int coins() {
 int saveCoins(std::int64_t balance) {
     constexpr std::int64_t most = std::numeric_limits<std::int32_t>::max();
     constexpr std::int64_t least = std::numeric_limits<std::int32_t>::min();
-    const auto kept = static_cast<std::int32_t>(balance > most    ? most
-                                                : balance < least ? least
-                                                                  : balance);
+    const auto kept = static_cast<std::int32_t>(std::clamp(balance, least, most));
     SaveStore::setInt(keys::TotalCoins, kept);
     return kept;
 }
@@ -174,7 +167,7 @@ void resumeLevel(InGameUI& ui, GameManager& gm, bool extraTime) {
 }
 
 void giveTenPercent() {
-    if (!levelRuns(tenPercentReward)) return;
+    if (!levelRuns(rewards::tenPercent)) return;
     const int balance = coins();
     saveCoins(std::int64_t{balance} + balance / 10);
     ui_parts::showIfSet(InGameUI::instance->TenPerc, false);
@@ -196,17 +189,18 @@ void RewardedOnComplete::GetReward() {
     if (const CoinGift* gift = rowFor(coinGifts, reward)) return giveCoins(*gift);
     if (const LevelUnlock* unlock = rowFor(levelUnlocks, reward)) return unlockLevel(*unlock);
     switch (reward) {
-        case reloadReward:
-        case extraTimeReward:
+        case rewards::reload:
+        case rewards::extraTime:
             if (levelRuns(reward))
-                resumeLevel(*InGameUI::instance, *GameManager::instance, reward == extraTimeReward);
+                resumeLevel(*InGameUI::instance, *GameManager::instance,
+                            reward == rewards::extraTime);
             return;
-        case skipLevelReward:
+        case rewards::skipLevel:
             scenes::loadNextBuilt();
             return;
-        case tenPercentReward:
+        case rewards::tenPercent:
             return giveTenPercent();
-        case doubleCoinsReward:
+        case rewards::doubleCoins:
             saveCoins(std::int64_t{coins()} * 2);
             return;
         default:

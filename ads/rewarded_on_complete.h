@@ -6,6 +6,17 @@
 
 namespace rc {
 
+/// The rewards that `MainMenu::videoNumber` selects, shared by the callers that choose one
+/// and the dispatcher that grants it.
+namespace rewards {
+constexpr int menuCoins = 1;
+constexpr int reload = 5;
+constexpr int extraTime = 6;
+constexpr int skipLevel = 7;
+constexpr int tenPercent = 8;
+constexpr int doubleCoins = 10;
+}  // namespace rewards
+
 class RewardedOnComplete : public Behaviour {
 public:
     static Ref<RewardedOnComplete> instance;

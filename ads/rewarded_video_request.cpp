@@ -1,7 +1,6 @@
 #include "ads/rewarded_video_request.h"
 
 #include "ads/loading_ad_panel.h"
-#include "platform/engine/log.h"
 
 namespace rc {
 namespace {
@@ -15,12 +14,7 @@ const bool registered = registerClass<RewardedVideoRequest>(
 }  // namespace
 
 void RewardedVideoRequest::Request() {
-    LoadingAdPanel* panel = LoadingAdPanel::instance.get();
-    if (!panel) {
-        log::error("RewardedVideoRequest: no loading panel runs; no rewarded video is requested");
-        return;
-    }
-    panel->ShowAd(AdType::Rewarded, {}, true, delay);
+    LoadingAdPanel::requestRewarded({}, delay);
 }
 
 }  // namespace rc

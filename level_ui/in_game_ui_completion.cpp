@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ads/loading_ad_panel.h"
+#include "ads/rewarded_on_complete.h"
 #include "level/save_keys.h"
 #include "level/scene_rules.h"
 #include "level_ui/in_game_ui.h"
@@ -36,8 +37,6 @@ constexpr int lastDetourScene = 72;
 constexpr int firstPathScene = 65, lastPathScene = 69;
 constexpr int coinStep = 20;
 constexpr float coinStepSeconds = 0.05f;
-constexpr int doubleCoinsReward = 10;
-constexpr int tenPercentReward = 8;
 // Read by the detour of level 9; the saved-state header does not list it.
 constexpr std::string_view SelectBtn10 = "SelectBtn10";
 
@@ -513,16 +512,12 @@ void InGameUI::Next_MainMenu() {
 }
 
 void InGameUI::DoubleCoins() {
-    MainMenu::videoNumber = doubleCoinsReward;
-    if (!LoadingAdPanel::instance) {
-        log::error("InGameUI.DoubleCoins: no rewarded-video panel; the coins stay as they are");
-        return;
-    }
-    LoadingAdPanel::instance->ShowAd(AdType::Rewarded, StatusCallback{}, true, 2);
+    MainMenu::videoNumber = rewards::doubleCoins;
+    LoadingAdPanel::requestRewarded({}, 2);
 }
 
 void InGameUI::TenPercentCoins() {
-    MainMenu::videoNumber = tenPercentReward;
+    MainMenu::videoNumber = rewards::tenPercent;
 }
 
 void InGameUI::ShowRateUsPanel() {

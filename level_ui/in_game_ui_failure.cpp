@@ -22,9 +22,6 @@ using namespace ui_parts;
 namespace {
 
 constexpr int firstHintScene = 6;
-constexpr int reloadReward = 5;
-constexpr int extraTimeReward = 6;
-constexpr int skipReward = 7;
 constexpr int secondChancePrice = 2;
 constexpr float offerCloseDelay = 0.25f;
 constexpr float crossDelay = 0.1f;
@@ -88,16 +85,6 @@ void reportFailureOnce(const InGameUI& ui) {
 
 bool closesOffer(AdStatus status) {
     return status == AdStatus::Closed || status == AdStatus::Reward || status == AdStatus::Canceled;
-}
-
-/// Asks for a rewarded video behind the loading panel; false when there is no panel.
-bool requestVideo(StatusCallback callBack, float delay) {
-    if (!LoadingAdPanel::instance) {
-        log::error("InGameUI: no rewarded-video panel in this run; no video is shown");
-        return false;
-    }
-    LoadingAdPanel::instance->ShowAd(AdType::Rewarded, std::move(callBack), true, delay);
-    return true;
 }
 
 // Diamonds are taken only when the reward can be granted at once.
@@ -211,7 +198,7 @@ void InGameUI::TimerReawrdActive() {
 
 void InGameUI::reload_gun_reward() {
     failcount = 1;
-    MainMenu::videoNumber = reloadReward;
+    MainMenu::videoNumber = rewards::reload;
     cancelInvoke("rewardoff");
     // The video may end after this interface has gone (a restart while it loads).
     const Ref<InGameUI> self = this;
@@ -219,31 +206,31 @@ void InGameUI::reload_gun_reward() {
         if (!closesOffer(status) || !self) return;
         answerEvent("rewardoff", [&self] { self->rewardoff(); });
     });
-    if (!requestVideo(closeOffer, 0)) rewardoff();
+    if (!LoadingAdPanel::requestRewarded(closeOffer, 0)) rewardoff();
 }
 
 void InGameUI::timer_increase_reward() {
-    MainMenu::videoNumber = extraTimeReward;
+    MainMenu::videoNumber = rewards::extraTime;
 }
 
 void InGameUI::Fail_Reward() {
     failcount = 0;
-    MainMenu::videoNumber = skipReward;
-    requestVideo({}, skipVideoDelay);
+    MainMenu::videoNumber = rewards::skipLevel;
+    LoadingAdPanel::requestRewarded({}, skipVideoDelay);
 }
 
 void InGameUI::Reward_On_Diamonds_When_Bullets_Ended() {
     if (failcount == 1) {
-        payDiamondsFor(reloadReward);
+        payDiamondsFor(rewards::reload);
     } else if (failcount == 2) {
         failcount = 0;
-        payDiamondsFor(reloadReward);
+        payDiamondsFor(rewards::reload);
     }
     noticeIfShortOfDiamonds(*this);
 }
 
 void InGameUI::Reward_On_Diamonds_When_Time_Ended() {
-    if (failcount == 1 || failcount == 2) payDiamondsFor(extraTimeReward);
+    if (failcount == 1 || failcount == 2) payDiamondsFor(rewards::extraTime);
     noticeIfShortOfDiamonds(*this);
 }
 
