@@ -21,4 +21,17 @@ void guardedCall(const Behaviour& target, const char* what, F&& call) {
     }
 }
 
+/// Runs `call` for code that is not a behaviour's (reports of the ad network, say): an
+/// exception is logged as "<context>: <reason>" and goes no further.
+template <class F>
+void guardedRun(const char* context, F&& call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        log::error(std::string(context) + ": " + e.what());
+    } catch (...) {
+        log::error(std::string(context) + ": unknown failure");
+    }
+}
+
 }  // namespace rc

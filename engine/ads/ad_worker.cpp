@@ -1,27 +1,12 @@
 #include "engine/ads/ad_worker.h"
 
 #include <algorithm>
-#include <exception>
 #include <string>
 
+#include "engine/guarded_call.h"
 #include "platform/engine/log.h"
 
 namespace rc {
-namespace {
-
-// A task is the network's own code calling the game's handler; a throw must not end the
-// process from a thread nobody watches.
-void runGuarded(const AdWorker::Task& task) {
-    try {
-        task();
-    } catch (const std::exception& e) {
-        log::error(std::string("advertising network: a report failed: ") + e.what());
-    } catch (...) {
-        log::error("advertising network: a report failed");
-    }
-}
-
-}  // namespace
 
 AdWorker::AdWorker(double now) : now_(now), thread_([this] { run(); }) {}
 
@@ -65,7 +50,9 @@ void AdWorker::run() {
         while (dueNow()) {
             auto node = tasks_.extract(tasks_.begin());
             lock.unlock();
-            runGuarded(node.mapped());
+            // A task calls the game's handler; a throw must not end the process from a thread
+            // nobody watches.
+            guardedRun("advertising network: a report failed", node.mapped());
             // The task's captures may own an advert's state; they go outside the lock too.
             node = {};
             lock.lock();

@@ -1,9 +1,9 @@
 #include "engine/ads/main_thread_queue.h"
 
-#include <exception>
 #include <string>
 #include <utility>
 
+#include "engine/guarded_call.h"
 #include "platform/engine/log.h"
 
 namespace rc {
@@ -12,17 +12,6 @@ namespace {
 AdLifeline& reportingLifeline() {
     thread_local AdLifeline lifeline;
     return lifeline;
-}
-
-void runGuarded(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const std::exception& e) {
-        log::error(std::string("advertising: an action handed to the frame thread failed: ") +
-                   e.what());
-    } catch (...) {
-        log::error("advertising: an action handed to the frame thread failed");
-    }
 }
 
 }  // namespace
@@ -40,7 +29,8 @@ void MainThreadQueue::runQueued() {
         due.swap(queue_);
     }
     for (const auto& queued : due)
-        if (!queued.lifeline || *queued.lifeline) runGuarded(queued.action);
+        if (!queued.lifeline || *queued.lifeline)
+            guardedRun("advertising: an action handed to the frame thread failed", queued.action);
 }
 
 void MainThreadQueue::clear() {
