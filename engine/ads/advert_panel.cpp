@@ -134,6 +134,8 @@ void AdvertPanel::earn() {
 
 void AdvertPanel::showCountdown(double watched) {
     const int left = static_cast<int>(std::ceil(countdownSeconds - watched - timeSlack));
+    if (left == secondsShown_) return;
+    secondsShown_ = left;
     if (countdown_) countdown_->text = "Reward in " + std::to_string(left);
 }
 

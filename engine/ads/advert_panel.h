@@ -32,6 +32,8 @@ private:
     std::shared_ptr<ads::RewardedAd::State> advert_;
     Ref<Text> countdown_;
     double openedAt_ = 0;
+    /// The whole seconds the countdown shows; its text changes only when they do.
+    int secondsShown_ = 5;
     bool viewerClosesEarly_ = false;
     bool earned_ = false;
     bool closed_ = false;
