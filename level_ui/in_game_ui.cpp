@@ -28,8 +28,6 @@ using namespace ui_parts;
 
 namespace {
 
-constexpr int menuScene = 2;
-constexpr std::string_view menuSceneName = "3_MainMenu";
 constexpr int firstLevelScene = 3;
 constexpr int firstHintScene = 6;
 constexpr int autoShootScene = 8;
@@ -89,12 +87,6 @@ constexpr StoreShortcut storeShortcut5{6, keys::LevelSeventyPanel};
 // Scenes 77 and 82 are the adventure finales, which pay diamonds and keep the usual counter.
 bool usesExtraDiamondCounter(int s) {
     return s >= firstAdventureScene && s <= 81 && s != 77;
-}
-
-const BossLevel* bossLevel(int s) {
-    for (const BossLevel& level : bossLevels)
-        if (level.scene == s) return &level;
-    return nullptr;
 }
 
 void dropShield(const Ref<GameObject>& shield) {
@@ -290,8 +282,10 @@ const bool registered = registerClass<InGameUI>("InGameUI", [](ClassBuilder<InGa
     c.operation("reload_gun_reward", &InGameUI::reload_gun_reward);
     c.operation("timer_increase_reward", &InGameUI::timer_increase_reward);
     c.operation("Fail_Reward", &InGameUI::Fail_Reward);
-    c.operation("Reward_On_Diamonds_When_Bullets_Ended", &InGameUI::Reward_On_Diamonds_When_Bullets_Ended);
-    c.operation("Reward_On_Diamonds_When_Time_Ended", &InGameUI::Reward_On_Diamonds_When_Time_Ended);
+    c.operation("Reward_On_Diamonds_When_Bullets_Ended",
+                &InGameUI::Reward_On_Diamonds_When_Bullets_Ended);
+    c.operation("Reward_On_Diamonds_When_Time_Ended",
+                &InGameUI::Reward_On_Diamonds_When_Time_Ended);
     c.operation("rewardoff", &InGameUI::rewardoff);
     c.operation("timer_reward_off", &InGameUI::timer_reward_off);
     c.operation("cancel_invoke_ads", &InGameUI::cancel_invoke_ads);
@@ -322,13 +316,6 @@ namespace {
 // behind the loading panel for ever.
 void keepPlayingIfRefused(bool refused, const Ref<GameObject>& loadingPanel) {
     if (refused && loadingPanel) loadingPanel->setActive(false);
-}
-
-void sendLevelStart(const InGameUI& ui) {
-    const AnalyticsParameters level{{"level_index", scenes::current() - 2}};
-    Analytics::customEvent("level_start_" + ui.levelVersionCode, level);
-    if (saved(keys::AdventureLevelStar))
-        Analytics::customEvent("Adventure_level_start_" + ui.levelVersionCode, level);
 }
 
 // A player who owns every gun chose the one shown in the shop; that one counts as the gun
@@ -399,7 +386,7 @@ void InGameUI::awake() {
          {&PauseUi, &PauseUi2, &GameOverUi, &GameOverUi2, &GameCompleteUI, &GameCompleteUI2})
         (*panel)->setActive(false);
     instance = this;
-    sendLevelStart(*this);
+    sendLevelEvent("level_start", levelVersionCode);
     dropShieldsOfOwnedGuns();
     Play();
     findHintObjects(*this);
@@ -449,7 +436,7 @@ void InGameUI::start() {
     // here, once every object of the scene is awake.
     if (!help) help = GameObject::find("help");
     const int s = scenes::current();
-    const BossLevel* boss = bossLevel(s);
+    const BossLevel* boss = scenes::rowOf(bossLevels, s);
     if (boss) dropShieldOfBossLevel(*boss);
     layOutBoss(gameObject(), boss);
     fail_ad_bool = false;

@@ -25,8 +25,6 @@ using namespace ui_parts;
 namespace {
 
 constexpr int none = -1;
-constexpr int menuScene = 2;
-constexpr std::string_view menuSceneName = "3_MainMenu";
 constexpr int firstLevelScene = 3;
 constexpr int cageScene = 19;
 constexpr int firstAnimatedNextScene = 5, lastAnimatedNextScene = 9;
@@ -129,13 +127,6 @@ constexpr ChapterPortraits chapterPortraits[] = {
 };
 constexpr std::size_t bossPortraitCount = 13;
 
-template <class Row, std::size_t N>
-const Row* rowOf(const Row (&table)[N], int scene) {
-    for (const Row& row : table)
-        if (row.scene == scene) return &row;
-    return nullptr;
-}
-
 bool isLevelScene(int s) {
     return s >= firstLevelScene && s <= lastScene;
 }
@@ -172,19 +163,12 @@ void saveNumbered(std::string (*key)(int), const std::array<int, 2>& numbers) {
         if (n != none) save(key(n));
 }
 
-void sendLevelComplete(const InGameUI& ui) {
-    const AnalyticsParameters level{{"level_index", scenes::current() - 2}};
-    Analytics::customEvent("level_complete_" + ui.levelVersionCode, level);
-    if (saved(keys::AdventureLevelStar))
-        Analytics::customEvent("Adventure_level_complete_" + ui.levelVersionCode, level);
-}
-
 void offerNextButtons(InGameUI& ui, int s) {
     if (s >= firstAnimatedNextScene && s <= lastAnimatedNextScene)
         ui.invoke("NextBtn", 0.25f);
     else
         ui.next_Normal->setActive(true);
-    const PreBossLevel* preBoss = rowOf(preBossLevels, s);
+    const PreBossLevel* preBoss = scenes::rowOf(preBossLevels, s);
     if (!preBoss) return;
     saveNumbered(&keys::gunTwoHit, preBoss->bosses);
     // A player who has finished the game once goes on without the detour through the shop.
@@ -206,7 +190,7 @@ void stopTheLevel(const InGameUI& ui) {
 }
 
 void saveBossCaught(int s) {
-    const BossLevel* boss = rowOf(bossLevels, s);
+    const BossLevel* boss = scenes::rowOf(bossLevels, s);
     if (!boss) return;
     save(keys::isCaught(boss->caught));
     if (boss->mode != none) save(keys::stickmanMode(boss->mode));
@@ -242,7 +226,7 @@ void awardTheLevel(InGameUI& ui) {
     save(keys::sceneCompleted(SceneManager::activeSceneName()));
     ui.invoke("ShowStars", 0.5f);
     ui.invoke("CompleteActivePanl", 0.2f);
-    sendLevelComplete(ui);
+    sendLevelEvent("level_complete", ui.levelVersionCode);
     showIfSet(ui.help, false);
     ui.PanelsEnabled = true;
 }
@@ -475,7 +459,7 @@ void InGameUI::NextLevel() {
         return;
     }
     scenes::loadNextBuilt();
-    const LeavingKeys* leaving = rowOf(leavingKeys, s);
+    const LeavingKeys* leaving = scenes::rowOf(leavingKeys, s);
     if (!leaving) return;
     if (leaving->mode != none) save(keys::stickmanMode(leaving->mode));
     saveNumbered(&keys::isStoreBoss, leaving->storeBoss);
@@ -487,7 +471,7 @@ void InGameUI::NextLevelNewBtn() {
         SceneManager::loadSceneAsync(menuScene);
         return;
     }
-    const Detour* detour = rowOf(detours, s);
+    const Detour* detour = scenes::rowOf(detours, s);
     if (!detour) return;
     const bool gunChosen = saved(SelectBtn10);
     saveNumbered(&keys::isStoreBoss, detour->storeBoss);

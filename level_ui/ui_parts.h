@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "level/game_manager.h"
+#include "level/save_keys.h"
+#include "level/scene_rules.h"
 #include "level/sound_controller.h"
+#include "platform/analytics.h"
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/engine.h"
@@ -20,6 +23,8 @@ namespace rc::ui_parts {
 
 /// The entries 0 to 9 that the interface switches in the controller's object lists.
 constexpr std::size_t shownEntries = 10;
+constexpr int menuScene = 2;
+constexpr std::string_view menuSceneName = "3_MainMenu";
 constexpr int firstAdventureScene = 73;
 constexpr int lastAdventureScene = 82;
 
@@ -66,6 +71,15 @@ inline bool isAdventureScene(int s) {
 /// The level number the player sees: 1 to 70, and 1 to 10 in the adventure chapter.
 inline int levelNumber(int s) {
     return isAdventureScene(s) ? s - 72 : s - 2;
+}
+
+/// Sends the level event `what` ("level_start", "level_complete") with the level's index,
+/// and its adventure twin while an adventure level runs.
+inline void sendLevelEvent(std::string_view what, const std::string& versionCode) {
+    const AnalyticsParameters level{{"level_index", scenes::current() - 2}};
+    const std::string name = std::string(what) + "_" + versionCode;
+    Analytics::customEvent(name, level);
+    if (saved(keys::AdventureLevelStar)) Analytics::customEvent("Adventure_" + name, level);
 }
 
 /// The level music: the sound holder's own source.
