@@ -403,8 +403,7 @@ void InGameUI::awake() {
     showIfSet(gm.Hilighter, false);
     showIfSet(gm.Haand, false);
     Time::setTimeScale(1);
-    for (const auto* holder : {&gm.princeobjdie, &gm.WaterySound, &gm.OtherSounds})
-        enableSounds(*holder, false);
+    silenceLevelSounds(gm);
     invoke("PrincesSoundDeactive", 0);
     if (usesExtraDiamondCounter(s)) {
         showIfSet(TotalDiamondText, false);
@@ -582,8 +581,7 @@ void InGameUI::PauseActive() {
     PauseUi->setActive(true);
     GameManager& gm = controller();
     showEntries(gm.LeftRihgtBtnObj, false);
-    for (const auto* holder : {&gm.princeobjdie, &gm.WaterySound, &gm.OtherSounds})
-        enableSounds(*holder, false);
+    silenceLevelSounds(gm);
     showIfSet(gm.HelpPrincesImg, false);
 }
 
@@ -657,8 +655,7 @@ void InGameUI::Restart() {
     GameManager& gm = controller();
     showIfSet(gm.Hilighter, false);
     showIfSet(gm.Haand, false);
-    for (const auto* holder : {&gm.princeobjdie, &gm.WaterySound, &gm.OtherSounds})
-        enableSounds(*holder, false);
+    silenceLevelSounds(gm);
 }
 
 void InGameUI::HomeButton() {

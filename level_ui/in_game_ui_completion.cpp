@@ -273,8 +273,7 @@ void InGameUI::OnGameComplete(Object* /*sender*/, const EventArgs& /*args*/) {
         invoke("CongratesPanelDeactive", 4);
         invoke("ReloadReawrDeactive", 0);
         showIfSet(gm.ArrowsBtn, false);
-        for (const auto* holder : {&gm.princeobjdie, &gm.WaterySound, &gm.OtherSounds})
-            enableSounds(*holder, false);
+        silenceLevelSounds(gm);
     });
 }
 

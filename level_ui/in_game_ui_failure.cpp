@@ -45,11 +45,6 @@ void setTextOf(GameObject* holder, const std::string& text) {
     if (auto* shown = holder->getComponent<Text>()) shown->text = text;
 }
 
-void silenceLevelSounds(const GameManager& gm) {
-    for (const auto* holder : {&gm.princeobjdie, &gm.WaterySound, &gm.OtherSounds})
-        enableSounds(*holder, false);
-}
-
 std::string causeOf(const GameManager& gm) {
     const bool outOfShots = gm.currentShot <= 0, outOfTime = gm.currentTime <= 0;
     if (outOfShots && outOfTime) return "Out of shots and time!";

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <exception>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -54,6 +55,12 @@ inline void showEntries(const std::vector<Ref<GameObject>>& objects, bool shown)
 inline void enableSounds(const Ref<GameObject>& holder, bool enabled) {
     if (!holder) return;
     for (AudioSource* source : holder->getComponents<AudioSource>()) source->setEnabled(enabled);
+}
+
+/// The captive's cry and the level's own sounds go quiet while a panel covers the level.
+inline void silenceLevelSounds(const GameManager& gm) {
+    for (const auto* holder : {&gm.princeobjdie, &gm.WaterySound, &gm.OtherSounds})
+        enableSounds(*holder, false);
 }
 
 inline bool saved(std::string_view key) {
