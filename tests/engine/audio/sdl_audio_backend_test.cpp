@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "engine/audio/clip_bank.h"
+#include "tests/kit/scoped_env.h"
 
 namespace rc {
 namespace {
@@ -12,7 +12,7 @@ namespace {
 // The real output on SDL's dummy device: voices map to mixer channels that follow the
 // system's pauses and stops.
 TEST(SdlAudioBackend, VoicesFollowPauseAndStopOnTheMixer) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const test::ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     auto backend = SdlAudioBackend::open();
     if (!backend) GTEST_SKIP() << "SDL cannot open even its dummy audio device here";
     const ClipPcm* pcm = ClipBank::forContent(RC_CONTENT_DIR)->pcm("music_level");

@@ -1,17 +1,16 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 
 #include "engine/sdl/window.h"
+#include "tests/kit/scoped_env.h"
 
 namespace rc {
 namespace {
 
-// A real window on SDL's dummy video driver: no display needed.
+// A real window; with the dummy video driver set, no display is needed.
 std::unique_ptr<Window> dummyWindow(int width, int height) {
-    setenv("SDL_VIDEODRIVER", "dummy", 0);
     try {
         return std::make_unique<Window>("test", width, height);
     } catch (const std::exception&) {
@@ -32,6 +31,7 @@ SDL_Event key(SDL_Keycode sym) {
 
 TEST(WindowEvents, BecomeInputEventsInReferencePoints) {
     // 1920x720 is wider than 16:9: the screen is 1280 pixels wide with 320-pixel bars.
+    const test::ScopedEnv driver("SDL_VIDEODRIVER", "dummy", false);
     auto window = dummyWindow(1920, 720);
     if (!window) GTEST_SKIP() << "no SDL video driver";
     window->pollEvents();
