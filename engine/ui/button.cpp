@@ -1,7 +1,10 @@
 #include "platform/ui/button.h"
 
+#include "engine/ui/pointer_target.h"
 #include "engine/ui/selectable_fields.h"
 #include "platform/input.h"
+#include "platform/rendering/screen.h"
+#include "platform/ui/rect_transform.h"
 
 namespace rc {
 
@@ -24,8 +27,17 @@ void Button::onPointerClick(const PointerEventData&) {
     click();
 }
 
+// A key clicks only what a finger at the button's centre would press: a button under a
+// panel, a dialog or an advert is out of the key's reach as it is out of the finger's.
+bool Button::reachable() const {
+    const auto* rect = getComponent<RectTransform>();
+    const Vector2 centre =
+        rect ? rect->screenRect().center() : Vector2(Screen::width(), Screen::height()) * 0.5f;
+    return pointerHandlerOf(topmostHitAt(centre)) == &gameObject();
+}
+
 void Button::update() {
-    if (shortcut == "space" && Input::spaceKeyDown()) click();
+    if (shortcut == "space" && Input::spaceKeyDown() && reachable()) click();
 }
 
 }  // namespace rc

@@ -2,33 +2,13 @@
 
 #include "engine/guarded_call.h"
 #include "engine/input/input_system.h"
+#include "engine/ui/pointer_target.h"
 #include "engine/world.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/graphic.h"
-#include "platform/ui/rect_transform.h"
 
 namespace rc {
 
 namespace {
-
-bool handles(const Behaviour& b) {
-    return !dynamic_cast<const Graphic*>(&b) && !dynamic_cast<const RectTransform*>(&b) &&
-           !dynamic_cast<const Canvas*>(&b);
-}
-
-GameObject* handlerOf(GameObject* hit) {
-    for (Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent()) {
-        for (const auto& b : t->gameObject().behaviours())
-            if (handles(*b)) return &t->gameObject();
-    }
-    return nullptr;
-}
-
-GameObject* topmost(Vector2 at) {
-    const auto hits = EventSystem::raycastAll(at);
-    return hits.empty() ? nullptr : hits.front().gameObject;
-}
 
 Camera* cameraOf(GameObject* object) {
     const auto* canvas = object ? object->getComponentInParent<Canvas>() : nullptr;
@@ -70,8 +50,8 @@ void PointerRouter::beginFrame() {
 }
 
 void PointerRouter::press(Vector2 at) {
-    GameObject* hit = topmost(at);
-    GameObject* handler = handlerOf(hit);
+    GameObject* hit = topmostHitAt(at);
+    GameObject* handler = pointerHandlerOf(hit);
     pressed_ = handler ? Ref<GameObject>(handler) : Ref<GameObject>();
     data_ = {};
     data_.position = data_.pressPosition = at;
@@ -85,7 +65,7 @@ void PointerRouter::drag(Vector2 at) {
     if (!pressed_) return;
     data_.delta = at - data_.position;
     data_.position = at;
-    data_.pointerCurrentRaycast = topmost(at);
+    data_.pointerCurrentRaycast = topmostHitAt(at);
     send(pressed_.get(), "onDrag", &Behaviour::onDrag, data_);
 }
 
@@ -95,9 +75,9 @@ void PointerRouter::release(Vector2 at) {
     pressed_ = {};
     data_.delta = at - data_.position;
     data_.position = at;
-    data_.pointerCurrentRaycast = topmost(at);
+    data_.pointerCurrentRaycast = topmostHitAt(at);
     send(object, "onPointerUp", &Behaviour::onPointerUp, data_);
-    if (handlerOf(data_.pointerCurrentRaycast) == object)
+    if (pointerHandlerOf(data_.pointerCurrentRaycast) == object)
         send(object, "onPointerClick", &Behaviour::onPointerClick, data_);
 }
 

@@ -14,7 +14,8 @@ namespace rc {
 class Button : public Selectable {
 public:
     CallList onClick;
-    /// A keyboard key that clicks the button while it is shown: "" (none) or "space".
+    /// A keyboard key that clicks the button while it is shown and a pointer at its centre
+    /// would reach it (nothing of the interface covers it there): "" (none) or "space".
     std::string shortcut;
 
     /// Adds `listener`, run after the bound calls at each click, for as long as the
@@ -28,6 +29,8 @@ public:
     void update() override;
 
 private:
+    bool reachable() const;
+
     std::vector<std::function<void()>> listeners_;
 };
 

@@ -145,6 +145,22 @@ TEST(PointerRouting, SpaceClicksTheShownButtonsWithThatShortcut) {
     EXPECT_EQ(heard().size(), 1u);
 }
 
+TEST(PointerRouting, SpaceDoesNotReachAButtonThatSomethingCovers) {
+    test::TestWorld w;
+    w.loadSceneText(buttons(true));
+    w.object("Bottom")->getComponent<Button>()->shortcut = "space";
+    const InputEvent space = test::keyEvent(InputEvent::Key::Space);
+    heard().clear();
+    w.inject(space);
+    w.step(2);
+    EXPECT_TRUE(heard().empty()) << "Top covers the centre of Bottom";
+
+    w.object("Top")->setActive(false);
+    w.inject(space);
+    w.step(2);
+    EXPECT_EQ(heard(), std::vector<std::string>{"Bottom.Clicked"});
+}
+
 TEST(Slider, FollowsThePointerAndTellsListeners) {
     test::TestWorld w;
     w.loadSceneText(R"({"objects": [{"name": "UI", "components": [{"class": "Canvas"}],
