@@ -62,7 +62,15 @@ void World::removeSystem(WorldSystem& system) {
 }
 
 void World::queueFocus(bool focused) {
-    focusEvents_.push_back(focused);
+    windowFocused_ = focused;
+    if (focusCovers_ == 0) focusEvents_.push_back(focused);
+}
+
+void World::coverFocus(bool covered) {
+    const int before = focusCovers_;
+    focusCovers_ = std::max(0, focusCovers_ + (covered ? 1 : -1));
+    const bool changed = (before == 0) != (focusCovers_ == 0);
+    if (changed && windowFocused_) focusEvents_.push_back(!covered);
 }
 
 void World::frame(float unscaledDt, std::optional<double> realDt) {

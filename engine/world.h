@@ -45,8 +45,13 @@ public:
     /// Runs one frame of `unscaledDt` seconds. `realDt` is the real time that passed
     /// (headless: the same as `unscaledDt`).
     void frame(float unscaledDt, std::optional<double> realDt = std::nullopt);
-    /// Focus lost (false) or regained (true), delivered at the start of the next frame.
+    /// The window's focus lost (false) or regained (true), delivered at the start of the
+    /// next frame unless a cover holds the focus (then it only notes the window's state).
     void queueFocus(bool focused);
+    /// Something full-screen outside the game (an advert) takes the focus while it is shown:
+    /// the game hears focus lost when the first cover comes and regained when the last one
+    /// goes, each only while the window itself has the focus. Calls pair up.
+    void coverFocus(bool covered);
     void addSystem(WorldSystem& system);
     void removeSystem(WorldSystem& system);
 
@@ -136,6 +141,8 @@ private:
     };
     std::vector<TimedDestroy> timedDestroys_;
     std::vector<bool> focusEvents_;
+    bool windowFocused_ = true;
+    int focusCovers_ = 0;
     bool listsDirty_ = false;
 
     std::optional<StagedScene> pendingScene_;

@@ -5,6 +5,7 @@
 
 #include "engine/ads/ad_network.h"
 #include "engine/device/device_control.h"
+#include "engine/world.h"
 #include "platform/engine/log.h"
 #include "platform/engine/reflection.h"
 #include "platform/engine/time.h"
@@ -91,6 +92,8 @@ AdvertPanel* AdvertPanel::open(std::shared_ptr<ads::RewardedAd::State> advert,
     panel->openedAt_ = Time::realtimeSinceStartup();
     panel->viewerClosesEarly_ = viewerClosesEarly;
     close->addListener([panel] { panel->close(); });
+    World::current().coverFocus(true);
+    panel->coversFocus_ = true;
     return panel;
 }
 
@@ -114,6 +117,14 @@ void AdvertPanel::update() {
     if (watched + timeSlack < countdownSeconds) return showCountdown(watched);
     earn();
     if (!DeviceControl::windowed()) close();
+}
+
+// However the panel goes (closed, its advert destroyed, the world torn down), the game gets
+// its focus back.
+void AdvertPanel::onDestroy() {
+    if (!coversFocus_) return;
+    coversFocus_ = false;
+    if (World* world = World::currentOrNull()) world->coverFocus(false);
 }
 
 void AdvertPanel::close() {

@@ -4,7 +4,8 @@
 // grants the reward; its button "Close Advert" closes it at any time, and closing before
 // the end grants nothing. In a window it then waits for the viewer to close it; headless
 // (no viewer) it closes itself when the countdown ends. A viewer simulated to close early
-// presses close 2 s after the opening.
+// presses close 2 s after the opening. While it is shown the game has lost the focus, as on
+// a phone whose full-screen advert takes it.
 
 #include <memory>
 
@@ -22,6 +23,7 @@ public:
                              bool viewerClosesEarly);
 
     void update() override;
+    void onDestroy() override;
     /// Closes the advert as its button does: the closing is reported and the panel goes.
     void close();
 
@@ -37,6 +39,7 @@ private:
     bool viewerClosesEarly_ = false;
     bool earned_ = false;
     bool closed_ = false;
+    bool coversFocus_ = false;
 };
 
 }  // namespace rc

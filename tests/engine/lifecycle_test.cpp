@@ -134,6 +134,33 @@ TEST(Lifecycle, FocusReachesActiveBehaviours) {
     EXPECT_EQ(probeCalls({"blur", "focus"}), (Calls{"a.blur", "a.focus"}));
 }
 
+TEST(Lifecycle, ACoverTakesTheFocusOnceAndTheWindowsOwnChangesWaitBehindIt) {
+    struct Case {
+        const char* steps;  ///< w/W: window lost/regained, c/C: cover comes/goes
+        Calls heard;
+    };
+    const Case cases[] = {
+        {"cC", {"a.blur", "a.focus"}},
+        {"cwWC", {"a.blur", "a.focus"}},
+        {"ccCC", {"a.blur", "a.focus"}},
+        {"wcCW", {"a.blur", "a.focus"}},
+        {"cwCW", {"a.blur", "a.focus"}},
+        {"wW", {"a.blur", "a.focus"}},
+    };
+    for (const Case& c : cases) {
+        TestWorld t;
+        t.loadSceneText(twoProbes);
+        t.object("B")->setActive(false);
+        probeLog().clear();
+        for (const char* step = c.steps; *step; ++step) {
+            if (*step == 'w' || *step == 'W') t.world().queueFocus(*step == 'W');
+            if (*step == 'c' || *step == 'C') t.world().coverFocus(*step == 'c');
+            t.step();
+        }
+        EXPECT_EQ(probeCalls({"blur", "focus"}), c.heard) << c.steps;
+    }
+}
+
 TEST(Lifecycle, FixedStepsFollowScaledTime) {
     TestWorld t;
     t.loadSceneText(twoProbes);

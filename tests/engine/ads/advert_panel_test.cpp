@@ -121,6 +121,18 @@ TEST(AdvertPanel, CoversTheGameUntilItHasGone) {
     EXPECT_EQ(probeCalls({"Tick"}), std::vector<std::string>{"p.Tick"});
 }
 
+TEST(AdvertPanel, TheGameLosesTheFocusWhileItIsShown) {
+    Viewing v;
+    v.world.loadSceneText(
+        R"({"objects": [{"name": "P", "components": [{"class": "Probe", "fields": {"label": "p"}}]}]})");
+    v.world.step(40);
+    ASSERT_TRUE(v.shown());
+    EXPECT_EQ(probeCalls({"blur", "focus"}), std::vector<std::string>{"p.blur"});
+    v.world.step(300);
+    ASSERT_FALSE(v.shown());
+    EXPECT_EQ(probeCalls({"blur", "focus"}), (std::vector<std::string>{"p.blur", "p.focus"}));
+}
+
 TEST(AdvertPanel, OneThatNoAdvertOpenedGoesWithAnError) {
     TestWorld world;
     world.loadSceneText(R"({"objects": [{"name": "Stray", "components": [
