@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/ads/ad_network.h"
+#include "engine/audio/mixer_state.h"
 #include "engine/device/device_control.h"
 #include "engine/world.h"
 #include "platform/engine/log.h"
@@ -93,6 +94,7 @@ AdvertPanel* AdvertPanel::open(std::shared_ptr<ads::RewardedAd::State> advert,
     panel->viewerClosesEarly_ = viewerClosesEarly;
     close->addListener([panel] { panel->close(); });
     World::current().coverFocus(true);
+    MixerState::get().held = true;
     panel->coversFocus_ = true;
     return panel;
 }
@@ -120,10 +122,11 @@ void AdvertPanel::update() {
 }
 
 // However the panel goes (closed, its advert destroyed, the world torn down), the game gets
-// its focus back.
+// its focus and its sound back.
 void AdvertPanel::onDestroy() {
     if (!coversFocus_) return;
     coversFocus_ = false;
+    MixerState::get().held = false;
     if (World* world = World::currentOrNull()) world->coverFocus(false);
 }
 

@@ -44,7 +44,7 @@ AudioSystem* AudioSystem::current() {
 }
 
 void AudioSystem::beginFrame() {
-    if (MixerState::get().paused) return;
+    if (MixerState::get().silent()) return;
     const float dt = Time::unscaledDeltaTime();
     forEachSource(world_, [dt](AudioSource& s) {
         if (!s.isPlaying()) return;
@@ -79,7 +79,7 @@ AudioSystem::Voice* AudioSystem::voiceOf(const AudioSource& source) {
 void AudioSystem::sync(AudioSource& source) {
     Voice* voice = voiceOf(source);
     if (!source.playing_) return;
-    const bool paused = source.paused_ || MixerState::get().paused;
+    const bool paused = source.paused_ || MixerState::get().silent();
     const float volume =
         std::clamp(source.volume, 0.0f, 1.0f) * MixerState::get().gain(source.group);
     if (voice && voice->starts != source.starts_) {

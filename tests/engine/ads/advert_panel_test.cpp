@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/mixer_state.h"
 #include "engine/device/device_control.h"
 #include "platform/ui.h"
 #include "tests/engine/ads/ad_listener.h"
@@ -121,16 +122,18 @@ TEST(AdvertPanel, CoversTheGameUntilItHasGone) {
     EXPECT_EQ(probeCalls({"Tick"}), std::vector<std::string>{"p.Tick"});
 }
 
-TEST(AdvertPanel, TheGameLosesTheFocusWhileItIsShown) {
+TEST(AdvertPanel, TheGameLosesTheFocusAndItsSoundWhileItIsShown) {
     Viewing v;
     v.world.loadSceneText(
         R"({"objects": [{"name": "P", "components": [{"class": "Probe", "fields": {"label": "p"}}]}]})");
     v.world.step(40);
     ASSERT_TRUE(v.shown());
     EXPECT_EQ(probeCalls({"blur", "focus"}), std::vector<std::string>{"p.blur"});
+    EXPECT_TRUE(MixerState::get().silent());
     v.world.step(300);
     ASSERT_FALSE(v.shown());
     EXPECT_EQ(probeCalls({"blur", "focus"}), (std::vector<std::string>{"p.blur", "p.focus"}));
+    EXPECT_FALSE(MixerState::get().silent());
 }
 
 TEST(AdvertPanel, OneThatNoAdvertOpenedGoesWithAnError) {
