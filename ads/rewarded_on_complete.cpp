@@ -127,12 +127,24 @@ bool levelRuns(int reward) {
     return false;
 }
 
+// A second chance resumes a level that is lost; one that was won or is playing on keeps
+// its run as it is.
+bool levelLost(int reward) {
+    if (!levelRuns(reward)) return false;
+    if (InGameUI::instance->lost) return true;
+    log::warning("RewardedOnComplete: reward " + std::to_string(reward) +
+                 " needs a lost level; nothing is granted");
+    return false;
+}
+
 // Back to playing after a second chance: the failure panels go and the display, the countdown
 // and the controls come back.
 void resumeLevel(InGameUI& ui, GameManager& gm, bool extraTime) {
     using ui_parts::showIfSet;
-    // The second chance itself.
+    // The second chance itself: the loss is undone and the level can end again.
     ui.failed = true;
+    ui.lost = false;
+    ui.fail_ad_bool = false;
     MainMenu::videoNumber = 0;
     if (!extraTime) {
         gm.totalTime += reloadSeconds;
@@ -150,6 +162,8 @@ void resumeLevel(InGameUI& ui, GameManager& gm, bool extraTime) {
     if (extraTime) showIfSet(ui.TimerRewardPanel, false);
     ui.PanelsEnabled = false;
     gm.stopTimer = false;
+    // More shots after the player was killed would be fired by a figure lying dead.
+    if (!extraTime && gm.playerDown) guarded("PlayerAlive", [&gm] { gm.PlayerAlive(); });
     if (extraTime) {
         guarded("PlayerAlive", [&gm] { gm.PlayerAlive(); });
         gm.totalTime += extraSeconds;
@@ -173,6 +187,12 @@ void giveTenPercent() {
     ui_parts::showIfSet(InGameUI::instance->TenPerc, false);
 }
 
+// The offer is one a completion: once it has paid, its button goes for this run.
+void doubleCoins() {
+    saveCoins(std::int64_t{coins()} * 2);
+    if (InGameUI::instance) ui_parts::showIfSet(InGameUI::instance->DoubleCoinsBtn, false);
+}
+
 }  // namespace
 
 Ref<RewardedOnComplete> RewardedOnComplete::instance;
@@ -191,7 +211,7 @@ void RewardedOnComplete::GetReward() {
     switch (reward) {
         case rewards::reload:
         case rewards::extraTime:
-            if (levelRuns(reward))
+            if (levelLost(reward))
                 resumeLevel(*InGameUI::instance, *GameManager::instance,
                             reward == rewards::extraTime);
             return;
@@ -201,8 +221,7 @@ void RewardedOnComplete::GetReward() {
         case rewards::tenPercent:
             return giveTenPercent();
         case rewards::doubleCoins:
-            saveCoins(std::int64_t{coins()} * 2);
-            return;
+            return doubleCoins();
         default:
             return;
     }

@@ -71,6 +71,7 @@ const bool registered = registerClass<GameManager>("GameManager", [](ClassBuilde
     c.field("Diamonds_Collected", &GameManager::Diamonds_Collected);
     c.field("oncer", &GameManager::oncer).field("StickManCount", &GameManager::StickManCount);
     c.field("timer", &GameManager::timer).field("alarm", &GameManager::alarm);
+    c.field("playerDown", &GameManager::playerDown);
     c.field("stopTimer", &GameManager::stopTimer).field("ShootLaser", &GameManager::ShootLaser);
     c.field("HasPower", &GameManager::HasPower).field("isBombLevel", &GameManager::isBombLevel);
     c.field("isRescueLevel", &GameManager::isRescueLevel);
@@ -247,7 +248,8 @@ void GameManager::update() {
 }
 
 void GameManager::countDown() {
-    if (totalTime <= 0 || stopTimer) return;
+    // Nothing over the level (a loading panel, an advert) lets its clock run.
+    if (totalTime <= 0 || stopTimer || !InGameUI::levelAcceptsPlay()) return;
     totalTime -= Time::deltaTime();
     currentTime = static_cast<int>(std::trunc(totalTime));
 }
@@ -294,8 +296,12 @@ void GameManager::Blood() {
 }
 
 void GameManager::PlayerDead() {
-    player_pos->transform().setPosition(Player->transform().position());
-    player_pos->transform().setRotation(Player->transform().rotation());
+    if (!Player) return;
+    playerDown = true;
+    if (player_pos) {
+        player_pos->transform().setPosition(Player->transform().position());
+        player_pos->transform().setRotation(Player->transform().rotation());
+    }
     if (Animator* body = animatorOf(Player)) {
         body->setEnabled(true);
         body->setTrigger("die");
@@ -303,6 +309,7 @@ void GameManager::PlayerDead() {
 }
 
 void GameManager::PlayerAlive() {
+    playerDown = false;
     Player->transform().setPosition(player_pos->transform().position());
     Player->transform().setRotation(player_pos->transform().rotation());
     if (Animator* body = animatorOf(Player)) body->setTrigger("revive");

@@ -39,6 +39,8 @@ public:
     bool HasPower = false;
     bool isBombLevel = false;
     bool isRescueLevel = false;
+    /// The player's figure lies dead (killed, or at the time-out) until it stands up again.
+    bool playerDown = false;
     bool SetCustomBG = false;
     int Bgno = 0;
     /// The aim point in world space.
@@ -104,9 +106,11 @@ public:
     void onApplicationFocus(bool focused) override;
 
     void SetStars();
+    /// Stands the player's figure up again where it fell.
     void PlayerAlive();
     void SniperShot();
     void Blood();
+    /// The player's figure falls where it stands, noting the pose it falls from.
     void PlayerDead();
     void animatorstate_to_revive();
     void InitializeTimeFocusOut();

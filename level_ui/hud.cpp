@@ -82,7 +82,7 @@ void HUD::aim() {
     if (!camera) return;
     const Vector3 world = camera->screenToWorldPoint(Vector3(Input::mousePosition(), 0));
     if (!pointerOnAimingArea({world.x, world.y})) return;
-    if (!InGameUI::instance || InGameUI::instance->PanelsEnabled) return;
+    if (!InGameUI::instance || !InGameUI::instance->acceptsPlay()) return;
     if (canSetCursorPosition) gameManager->CursorPos = world + Vector3(0, 0, 10);
     if (scenes::current() == firstLevelScene) advanceFirstLevelTutorial(gameObject());
 }

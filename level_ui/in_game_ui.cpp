@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/loading_ad_panel.h"
 #include "level/game_events.h"
 #include "level/save_keys.h"
 #include "level/scene_rules.h"
@@ -128,6 +129,7 @@ const bool registered = registerClass<InGameUI>("InGameUI", [](ClassBuilder<InGa
     c.field("completed_bool", &InGameUI::completed_bool);
     c.field("completionBegun", &InGameUI::completionBegun);
     c.field("diamondsPaid", &InGameUI::diamondsPaid);
+    c.field("lost", &InGameUI::lost).field("hasFocus", &InGameUI::hasFocus);
     c.field("prevTimeScale", &InGameUI::prevTimeScale);
     c.field("levelVersionCode", &InGameUI::levelVersionCode);
     c.field("health", &InGameUI::health);
@@ -169,7 +171,7 @@ const bool registered = registerClass<InGameUI>("InGameUI", [](ClassBuilder<InGa
     c.field("StarsCongrates", &InGameUI::StarsCongrates).field("healthBar", &InGameUI::healthBar);
     c.field("ShineBar", &InGameUI::ShineBar).field("BossesBox", &InGameUI::BossesBox);
     c.field("Gidnap", &InGameUI::Gidnap).field("VideoDealPanel", &InGameUI::VideoDealPanel);
-    c.field("TenPerc", &InGameUI::TenPerc);
+    c.field("TenPerc", &InGameUI::TenPerc).field("DoubleCoinsBtn", &InGameUI::DoubleCoinsBtn);
     c.field("CoinsRecievedText", &InGameUI::CoinsRecievedText);
     c.field("Diamonds_Received", &InGameUI::Diamonds_Received);
     c.field("CoinSound", &InGameUI::CoinSound).field("next_Normal", &InGameUI::next_Normal);
@@ -370,6 +372,22 @@ void findHintObjects(InGameUI& ui) {
     ui.Hint = GameObject::find("Hint");
 }
 
+bool videoLoading() {
+    return LoadingAdPanel::instance && LoadingAdPanel::instance->gameObject().activeSelf();
+}
+
+// Back goes to the topmost panel: the privacy text and the settings go back to the pause,
+// either pause panel resumes, and a level in play pauses. Under a loading panel or an
+// advert it is not the level's.
+void answerBackKey(InGameUI& ui) {
+    if (!ui.hasFocus || ui.beingLeft() || videoLoading()) return;
+    if (!ui.Privacy_Panel.empty() && shownIfSet(ui.Privacy_Panel[0])) return ui.CrossPrivacy();
+    if (shownIfSet(ui.SettingsPanel) || shownIfSet(ui.SettingsPanel2))
+        return ui.BackFromSettingBtn();
+    if (ui.PauseUi->activeSelf() || ui.PauseUi2->activeSelf()) return ui.ResumeButton();
+    if (ui.HudUI->activeSelf() && ui.PauseBtn->activeSelf() && ui.acceptsPlay()) ui.PauseButton();
+}
+
 // Two cries, 0 to 1.5 s and 2.5 s to 4 s; at level start awake silences the first at once.
 void pulseCaptiveCry(InGameUI& ui) {
     ui.invoke("PrincesSoundActive", 0);
@@ -459,21 +477,43 @@ void InGameUI::update() {
     LaserCountText->text = std::to_string(gm.currentShot);
     RemTimeText->text = std::to_string(gm.currentTime);
     Levels_Time->text = std::to_string(gm.currentTime);
-    if (!Input::backKeyUp()) return;
-    if (!PauseUi->activeSelf() && HudUI->activeSelf() && PauseBtn->activeSelf()) {
-        PauseButton();
-        return;
-    }
-    if (PauseUi->activeSelf()) ResumeButton();
+    if (Input::backKeyUp()) answerBackKey(*this);
 }
 
 void InGameUI::onApplicationFocus(bool focused) {
+    // The focus may be reported again without a change (at start-up); a second loss would
+    // otherwise save the frozen time scale as the one to return to.
+    if (focused == hasFocus) return;
+    hasFocus = focused;
     if (focused) {
         Time::setTimeScale(prevTimeScale);
         return;
     }
     prevTimeScale = Time::timeScale();
     Time::setTimeScale(0);
+}
+
+bool InGameUI::acceptsPlay() const {
+    if (outcomeDecided() || PanelsEnabled || !hasFocus || Time::timeScale() <= 0) return false;
+    return !beingLeft() && !videoLoading();
+}
+
+bool InGameUI::levelAcceptsPlay() {
+    return !instance || instance->acceptsPlay();
+}
+
+bool InGameUI::beingLeft() const {
+    return shownIfSet(LoadingPanel);
+}
+
+void InGameUI::endPlay() {
+    controller().ShootLaser = false;
+    if (!isInvoking("PauseActive") && !isInvoking("TimeActive")) return;
+    // A pause pressed just before the end would freeze the celebration or the failure and
+    // bring the pause button back over the panel on resume.
+    cancelInvoke("PauseActive");
+    cancelInvoke("TimeActive");
+    AudioListener::setPause(false);
 }
 
 void InGameUI::Play() {
@@ -529,6 +569,7 @@ void InGameUI::PrincesSoundDeactive() {
 }
 
 void InGameUI::Shoot() {
+    if (!acceptsPlay()) return;
     GameManager& gm = controller();
     gm.ShootLaser = true;
     const int s = scenes::current();

@@ -45,6 +45,12 @@ public:
     /// the completion flow and the payment of the diamonds happen once a run.
     bool completionBegun = false;
     bool diamondsPaid = false;
+    /// The level is lost: from the game over the interface takes until a second chance
+    /// resumes the level. A level has one outcome at a time, so while it is lost game
+    /// complete changes nothing, and once its completion has begun game over changes nothing.
+    bool lost = false;
+    /// The game has the focus; an advert or another app may take it.
+    bool hasFocus = true;
 
     // Heads-up display.
     Ref<GameObject> HudUI;
@@ -94,6 +100,8 @@ public:
     std::vector<Ref<GameObject>> Gidnap;
     Ref<GameObject> VideoDealPanel;
     Ref<GameObject> TenPerc;
+    /// The completion panel's offer to double the coin balance for a video, once a run.
+    Ref<GameObject> DoubleCoinsBtn;
     std::vector<Ref<Text>> CoinsRecievedText;
     std::vector<Ref<Text>> Diamonds_Received;
     Ref<AudioSource> CoinSound;
@@ -134,6 +142,24 @@ public:
     /// Projectile templates, one per gun, indexed like the saved "SelectedGun".
     std::vector<Ref<GameObject>> Lasers;
     Ref<GameObject> characters_new;
+
+    /// Won, or lost and not yet resumed by a second chance.
+    bool outcomeDecided() const { return completionBegun || lost; }
+    /// Whether the player's play reaches the level: no outcome yet, no panel, pause or
+    /// loading over it, and the game focused and running. Shots, aiming and the clock
+    /// follow it.
+    bool acceptsPlay() const;
+    /// The running level's `acceptsPlay`; true where no interface runs (bare test scenes).
+    static bool levelAcceptsPlay();
+    /// Whether a death of the player or the captive decides the level: while it is
+    /// undecided, and at the moment a death has just decided it, when both the projectile
+    /// and the figure it hit report that death. Not once the level is won or lost otherwise.
+    bool deathCounts() const { return !completionBegun && (!lost || fail_ad_bool); }
+    /// The player is leaving the level: its loading panel is up.
+    bool beingLeft() const;
+    /// The level's outcome has just been decided: a pause on its way is called off and a
+    /// shot requested is dropped.
+    void endPlay();
 
     void awake() override;
     void onEnable() override;

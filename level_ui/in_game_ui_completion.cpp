@@ -261,8 +261,10 @@ void drawThrough(const InGameUI& ui, const Ref<Camera>& camera) {
 
 void InGameUI::OnGameComplete(Object* /*sender*/, const EventArgs& /*args*/) {
     answerEvent("OnGameComplete", [this] {
-        if (completionBegun) return;
+        // One outcome a run: a level lost (until a second chance) or being left is not won.
+        if (outcomeDecided() || beingLeft()) return;
         completionBegun = true;
+        endPlay();
         const int s = scenes::current();
         GameManager& gm = controller();
         if (s == cageScene && gm.StickManCount == 0) showIfSet(gm.Cage, false);

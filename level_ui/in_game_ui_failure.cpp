@@ -82,10 +82,14 @@ bool closesOffer(AdStatus status) {
     return status == AdStatus::Closed || status == AdStatus::Reward || status == AdStatus::Canceled;
 }
 
-// Diamonds are taken only when the reward can be granted at once.
-void payDiamondsFor(int reward) {
+// Diamonds are taken only when the reward can be granted at once, to a level that is lost.
+void payDiamondsFor(const InGameUI& ui, int reward) {
     const int balance = SaveStore::getInt(keys::Diamonds);
     if (balance < secondChancePrice) return;
+    if (!ui.lost) {
+        log::warning("InGameUI: the level is not lost; no diamonds are taken");
+        return;
+    }
     if (!RewardedOnComplete::instance) {
         log::error("InGameUI: no reward dispatcher in this run; no diamonds are taken");
         return;
@@ -104,6 +108,8 @@ void noticeIfShortOfDiamonds(const InGameUI& ui) {
 
 void InGameUI::OnGameOver(Object* /*sender*/, const EventArgs& /*args*/) {
     answerEvent("OnGameOver", [this] {
+        // One outcome a run: a level won, lost already or being left is not lost again.
+        if (outcomeDecided() || beingLeft()) return;
         PauseBtn->setActive(false);
         HintBulbPerma->setActive(false);
         GameManager& gm = controller();
@@ -122,6 +128,8 @@ void InGameUI::over() {
     // comes second.
     if (controller().StickManCount <= 0 || GameOverUi->activeSelf() || GameCompleteUI->activeSelf())
         return;
+    lost = true;
+    endPlay();
     LevelFailHintText->text =
         scenes::current() >= firstHintScene ? "Try Again For Free Hint!" : "Try Again!";
     if (failed) {
@@ -148,6 +156,13 @@ void InGameUI::full_failed() {
 }
 
 void InGameUI::FailActive() {
+    // A won level shows no failure; a death reported without a game over loses it now.
+    if (completionBegun) return;
+    if (!lost) {
+        lost = true;
+        endPlay();
+    }
+    PanelsEnabled = true;
     GameOverUi->setActive(false);
     GameOverUi2->setActive(true);
     const GameManager& gm = controller();
@@ -157,6 +172,7 @@ void InGameUI::FailActive() {
 }
 
 void InGameUI::GameOverActive() {
+    if (!lost) return;
     GameOverUi->setActive(true);
 }
 
@@ -216,16 +232,16 @@ void InGameUI::Fail_Reward() {
 
 void InGameUI::Reward_On_Diamonds_When_Bullets_Ended() {
     if (failcount == 1) {
-        payDiamondsFor(rewards::reload);
+        payDiamondsFor(*this, rewards::reload);
     } else if (failcount == 2) {
         failcount = 0;
-        payDiamondsFor(rewards::reload);
+        payDiamondsFor(*this, rewards::reload);
     }
     noticeIfShortOfDiamonds(*this);
 }
 
 void InGameUI::Reward_On_Diamonds_When_Time_Ended() {
-    if (failcount == 1 || failcount == 2) payDiamondsFor(rewards::extraTime);
+    if (failcount == 1 || failcount == 2) payDiamondsFor(*this, rewards::extraTime);
     noticeIfShortOfDiamonds(*this);
 }
 

@@ -424,6 +424,7 @@ void BulletScript::explosive(const Contact& c) {
 void BulletScript::player(const Contact&) {
     deactivate();
     play(&SoundController::StickmanhitSound);
+    if (InGameUI::instance && !InGameUI::instance->deathCounts()) return;
     GameEvents::raiseGameOver();
     if (InGameUI::instance) InGameUI::instance->fail_ad_bool = true;
 }
@@ -544,6 +545,12 @@ void BulletScript::cage(const Contact& c) {
 
 void BulletScript::princess(const Contact& c) {
     if (Animator* animator = animatorOf(&c.hit)) animator->setBool("death", true);
+    InGameUI* ui = InGameUI::instance.get();
+    if (ui && !ui->deathCounts()) return;
+    // The captive's death loses the level at once, so that nothing can win it during the
+    // two seconds of its fall; the failure panel waits for the fall to end.
+    if (ui) ui->fail_ad_bool = true;
+    GameEvents::raiseGameOver();
     invoke("GameFailActive", princessFailPanelDelay);
 }
 

@@ -125,7 +125,7 @@ bool FixedCannon::readyToFire() const {
     // A request made with no shot left stays pending until a second chance adds shots.
     const double sinceLastShot = Time::timeSinceLevelLoad() - currentFireTime;
     return sinceLastShot > timeBetweenBirdSpawn && gameManager->ShootLaser &&
-           gameManager->currentShot > 0 && LaserPool;
+           gameManager->currentShot > 0 && LaserPool && InGameUI::levelAcceptsPlay();
 }
 
 void FixedCannon::fire() {
@@ -183,12 +183,11 @@ void FixedCannon::onCollisionEnter2D(const Collision2D& collision) {
         std::any_of(std::begin(deadlyNames), std::end(deadlyNames),
                     [&](std::string_view n) { return other.find(n) != std::string::npos; });
     if (!deadly) return;
-    if (Animator* body = bodyAnimator()) {
-        body->setEnabled(true);
-        body->setTrigger("die");
-    }
-    GameEvents::raiseGameOver();
     InGameUI& ui = *InGameUI::instance;
+    // After a win or another loss the figure takes no more hits.
+    if (!ui.deathCounts()) return;
+    gameManager->PlayerDead();
+    GameEvents::raiseGameOver();
     ui.fail_ad_bool = true;
     ui.failed = true;
     InGameUI::failcount = 0;

@@ -97,7 +97,7 @@ TEST(Levels, RunningOutOfShotsLosesOnlyWhenTheLastShotHasLanded) {
     play.ui().Shoot();
     play.world.step(30);
     EXPECT_EQ(play.gm().currentShot, 0) << "no shot is fired beyond the budget";
-    EXPECT_TRUE(play.gm().ShootLaser);
+    EXPECT_FALSE(play.gm().ShootLaser) << "a lost level takes no request";
 }
 
 TEST(Levels, TheLastEnemyKilledWithTheLastShotWinsTheLevel) {

@@ -670,6 +670,7 @@ TEST(Completion, TheRewardButtonsPayThroughARewardedVideoOnTheWholeBalance) {
     level.world.stepSeconds(9);
     EXPECT_EQ(SaveStore::getInt(keys::TotalCoins), 2 * tenPercentMore);
     EXPECT_TRUE(level.ui().GameCompleteUI->activeSelf()) << "the panel stays for the way on";
+    EXPECT_FALSE(level.ui().DoubleCoinsBtn->activeSelf()) << "the doubling is one a completion";
 }
 
 }  // namespace

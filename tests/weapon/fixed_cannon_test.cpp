@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ads/rewarded_on_complete.h"
+#include "level/game_events.h"
+#include "level_ui/in_game_ui.h"
+#include "menu/main_menu.h"
 #include "platform/animation.h"
 #include "tests/weapon/weapon_level.h"
 
@@ -140,6 +144,46 @@ TEST(FixedCannon, DiesWhenAProjectileOrAnEnemyBodyFallsOnIt) {
         EXPECT_EQ(InGameUI::failcount, 0);
         EXPECT_TRUE(run.gun().isInvoking("GameFailActive"));
     }
+}
+
+// Something deadly falls on the figure once its intro animation is over.
+constexpr const char* fallingProjectile = R"({"name": "hey", "position": [-8, 25], "components": [
+    {"class": "Rigidbody2D"}, {"class": "CircleCollider2D", "fields": {"radius": 0.3}}]})";
+
+TEST(FixedCannon, AReloadAfterTheFigureWasKilledStandsItUpAgain) {
+    WeaponRun run({.objects = fallingProjectile, .shots = 0});
+    GameObject::create("Rewards")->addComponent<RewardedOnComplete>();
+    run.world.stepSeconds(4.5);
+    ASSERT_EQ(run.count("over"), 1);
+    ASSERT_TRUE(run.gm().playerDown);
+    ASSERT_TRUE(InGameUI::instance->GameOverUi2->activeSelf());
+
+    MainMenu::videoNumber = 5;  // the reload video has paid
+    RewardedOnComplete::instance->GetReward();
+    run.world.stepSeconds(1);
+    EXPECT_FALSE(run.gm().playerDown);
+    EXPECT_FALSE(run.world.object("Body")->getComponent<Animator>()->enabled())
+        << "the figure stood up again";
+    EXPECT_FALSE(InGameUI::instance->lost);
+    EXPECT_FALSE(InGameUI::instance->fail_ad_bool);
+    EXPECT_EQ(run.gm().currentShot, 5);
+
+    run.fire(ahead);
+    run.world.stepSeconds(2);
+    EXPECT_EQ(run.count("over"), 1) << "the next shot flies off and ends nothing";
+    EXPECT_EQ(run.gm().currentShot, 4);
+}
+
+TEST(FixedCannon, AfterAWinTheFigureTakesNoMoreHits) {
+    WeaponRun run({.objects = fallingProjectile});
+    run.gm().StickManCount = 0;
+    GameEvents::raiseGameComplete();
+    run.world.stepSeconds(6);
+    EXPECT_EQ(run.count("over"), 0);
+    EXPECT_FALSE(run.gm().playerDown);
+    EXPECT_FALSE(run.gun().isInvoking("GameFailActive"));
+    EXPECT_FALSE(InGameUI::instance->GameOverUi2->activeSelf());
+    EXPECT_TRUE(InGameUI::instance->GameCompleteUI->activeSelf());
 }
 
 }  // namespace
