@@ -162,7 +162,9 @@ void resumeLevel(InGameUI& ui, GameManager& gm, bool extraTime) {
     if (extraTime) showIfSet(ui.TimerRewardPanel, false);
     ui.PanelsEnabled = false;
     gm.stopTimer = false;
-    // More shots after the player was killed would be fired by a figure lying dead.
+    // More shots after the player was killed would be fired by a figure lying dead; a fall
+    // still on its way would kill the figure in the resumed level.
+    gm.callOffTimeOut();
     if (!extraTime && gm.playerDown) guarded("PlayerAlive", [&gm] { gm.PlayerAlive(); });
     if (extraTime) {
         guarded("PlayerAlive", [&gm] { gm.PlayerAlive(); });

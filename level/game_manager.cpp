@@ -308,6 +308,10 @@ void GameManager::PlayerDead() {
     }
 }
 
+void GameManager::callOffTimeOut() {
+    for (const char* step : {"SniperShot", "Blood", "PlayerDead"}) cancelInvoke(step);
+}
+
 void GameManager::PlayerAlive() {
     playerDown = false;
     Player->transform().setPosition(player_pos->transform().position());

@@ -112,6 +112,9 @@ public:
     void Blood();
     /// The player's figure falls where it stands, noting the pose it falls from.
     void PlayerDead();
+    /// Calls off the time-out's steps still on their way (the shot, the blood, the fall),
+    /// for a second chance bought within their fraction of a second.
+    void callOffTimeOut();
     void animatorstate_to_revive();
     void InitializeTimeFocusOut();
     void ReturnedFocused();

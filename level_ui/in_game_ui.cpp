@@ -508,6 +508,9 @@ bool InGameUI::beingLeft() const {
 
 void InGameUI::endPlay() {
     controller().ShootLaser = false;
+    // The captive's cry would otherwise come back over the panels.
+    cancelInvoke("PrincesSoundActive");
+    cancelInvoke("PrincesSoundDeactive");
     if (!isInvoking("PauseActive") && !isInvoking("TimeActive")) return;
     // A pause pressed just before the end would freeze the celebration or the failure and
     // bring the pause button back over the panel on resume.
@@ -587,6 +590,8 @@ void InGameUI::Shoot() {
 }
 
 void InGameUI::AutoShoot() {
+    // Three seconds are enough to lose the level by a death; its clock stays stopped then.
+    if (outcomeDecided()) return;
     controller().stopTimer = false;
     HUD::instance->canSetCursorPosition = true;
 }

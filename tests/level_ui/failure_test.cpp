@@ -169,6 +169,21 @@ TEST(FailureFlow, EachCauseNamesItselfAndOffersTheSecondChanceThatFits) {
     }
 }
 
+TEST(FailureFlow, ExtraTimeBoughtAtOnceAfterTheTimeOutLeavesThePlayerStanding) {
+    Level level;
+    SaveStore::setInt(keys::Diamonds, 5);
+    level.load(9);
+    level.gm().totalTime = 0.05f;
+    for (int frame = 0; frame < 30 && level.gameOvers == 0; ++frame) level.world.step();
+    ASSERT_EQ(level.gameOvers, 1);
+    level.tap("More Time Button");
+    level.tap("Time Diamonds Button");  // within the time-out's fall
+    ASSERT_EQ(diamonds(), 3);
+    level.world.stepSeconds(1);
+    EXPECT_FALSE(level.gm().playerDown);
+    EXPECT_FALSE(level.ui().lost);
+}
+
 TEST(FailureFlow, ATimeOutWithShotsLeftIsBoughtBackWithDiamondsAndTheClockMayThenRunOut) {
     Level level;
     InGameUI::failcount = 4;  // earlier failures of this level in this run
