@@ -52,6 +52,8 @@ public:
     /// the game hears focus lost when the first cover comes and regained when the last one
     /// goes, each only while the window itself has the focus. Calls pair up.
     void coverFocus(bool covered);
+    /// The window has the focus and no cover holds it (changes already queued included).
+    bool focused() const { return windowFocused_ && focusCovers_ == 0; }
     void addSystem(WorldSystem& system);
     void removeSystem(WorldSystem& system);
 

@@ -427,6 +427,8 @@ void InGameUI::awake() {
         showIfSet(TotalDiamondText, false);
         showIfSet(TotalDiamondTextExtra, true);
     }
+    // A level loaded behind an advert (a skip it paid for) waits for the focus like any.
+    if (!Application::isFocused()) onApplicationFocus(false);
 }
 
 void InGameUI::onEnable() {

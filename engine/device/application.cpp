@@ -5,9 +5,15 @@
 #include "engine/device/device_control.h"
 #include "engine/device/url_check.h"
 #include "engine/device/url_launcher.h"
+#include "engine/world.h"
 #include "platform/engine/log.h"
 
 namespace rc {
+
+bool Application::isFocused() {
+    const World* world = World::currentOrNull();
+    return !world || world->focused();
+}
 
 void Application::quit() {
     DeviceControl::requestQuit();

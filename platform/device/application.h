@@ -17,4 +17,9 @@ void quit();
 /// and recorded, never opened.
 bool openURL(std::string_view url);
 
+/// Whether the app has the focus now: its window has it and nothing full-screen outside
+/// the game (an advert) covers it. Changes reach behaviours through `onApplicationFocus`;
+/// this is for one that wakes in between, such as a level loaded behind an advert.
+bool isFocused();
+
 }  // namespace rc::Application

@@ -48,6 +48,18 @@ TEST(InGameUI, RegainingFocusRestoresTheTimeScaleItLost) {
     }
 }
 
+TEST(InGameUI, ALevelLoadedWhileTheFocusIsCoveredWaitsForIt) {
+    SmallLevel level;
+    level.world.world().coverFocus(true);
+    level.load(7);
+    EXPECT_FALSE(level.ui().hasFocus);
+    EXPECT_EQ(Time::timeScale(), 0);
+    level.world.world().coverFocus(false);
+    level.world.step();
+    EXPECT_TRUE(level.ui().hasFocus);
+    EXPECT_EQ(Time::timeScale(), 1);
+}
+
 TEST(InGameUI, MusicOffSilencesEverythingUntilASwitchIsOnOrTheGameGoesOn) {
     struct Case {
         const char* way;
