@@ -14,7 +14,7 @@ PACKAGES=(
 )
 
 # The suites of the advertising SDK and of the game's advertising classes.
-TSAN_SUITES='AdWorker*:RewardedAd*:MobileAds*:MainThreadDispatcher*:AdvertPanel*:AdUnitConfig*:AdNetworkMode*:Ads*:RewardedVideo*:LoadingAdPanel*:MediationAdsManager*:RewardedOnComplete*:FailureVideos*:FailureSecondChance*:Completion.TheRewardButtons*:Levels*:LevelReplays*'
+TSAN_SUITES='AdWorker*:RewardedAd*:MobileAds*:MainThreadDispatcher*:AdvertPanel*:AdUnitConfig*:AdNetworkMode*:Ads*:RewardedVideo*:LoadingAdPanel*:MediationAdsManager*:RewardedOnComplete*:FailureVideos*:FailureSecondChance*:Completion.TheRewardButtons*:Levels*:LevelReplays*:Covers*:Outcome*'
 
 usage() {
   echo "usage: $0 play [ricochet options...] | test | tsan | bench" >&2
