@@ -59,7 +59,10 @@ constexpr Gift gifts[] = {
 };
 
 // Trigger zones around an enemy slot: tag prefix, whether slot 1's tag carries no number,
-// the operations run at once and a second later, and the sound of crossing them.
+// the operations run and a second later, and the sound of the message. A head shot and a
+// body hit count on entering their zone. The miss zone lies over the head, where a shot
+// coming down crosses it on its way to the head, so a miss shows only a moment after the
+// projectile has left it without hitting that enemy: a shot shows one message, the true one.
 struct Zone {
     std::string_view prefix;
     bool firstUnnumbered;
@@ -67,8 +70,10 @@ struct Zone {
     std::string_view later;
     Ref<AudioSource> SoundController::*sound;
 };
-constexpr Zone zones[] = {
-    {"MissHit", true, "ActiveMsgEnemy", "DeactiveMsgEnemy", &SoundController::StickmanMissHitSound},
+constexpr Zone missZone{"MissHit", true, "ActiveMsgEnemy", "DeactiveMsgEnemy",
+                        &SoundController::StickmanMissHitSound};
+constexpr float missShownAfter = 0.2f;
+constexpr Zone hitZones[] = {
     {"HeadShot", false, "ActiveMsgHeadShot", "DectiveMsgHeadShot",
      &SoundController::StickmanHeadShotSound},
     {"BodyHit", true, "BodyHitActive", {}, nullptr},
@@ -83,6 +88,18 @@ int slotOf(const Zone& zone, std::string_view tag) {
     const int slot = number[0] - '0';
     const int lowest = zone.firstUnnumbered ? 2 : 1;
     return slot >= lowest && slot <= enemySlots ? slot : 0;
+}
+
+void showZoneMessage(BulletScript& bullet, const Zone& zone, int slot) {
+    bullet.invoke(std::string(zone.atOnce) + std::to_string(slot), 0);
+    if (!zone.later.empty())
+        bullet.invoke(std::string(zone.later) + std::to_string(slot), messageShownFor);
+    if (zone.sound && bullet.soundcontrol)
+        SoundController::play((*bullet.soundcontrol).*zone.sound);
+}
+
+std::string missOperation(std::string_view operation, int slot) {
+    return std::string(operation) + std::to_string(slot);
 }
 
 bool contains(std::string_view text, std::string_view part) {
@@ -221,6 +238,10 @@ void BulletScript::deactivate() {
 // Spares that the gun hands back never flew, and a scene that is being unloaded ends its
 // flights: neither has a say about the level.
 void BulletScript::onDisable() {
+    // A flight that ends inside a miss zone, or just after one, ended on its enemy or short
+    // of it, not past it.
+    missCrossings_.clear();
+    for (int slot = 1; slot <= enemySlots; ++slot) callOffMiss(slot);
     if (flying_) {
         flying_ = false;
         --flightsInProgress;
@@ -295,19 +316,38 @@ void BulletScript::onCollisionEnter2D(const Collision2D& collision) {
 
 void BulletScript::onTriggerEnter2D(Collider2D& other) {
     const std::string& tag = other.gameObject().tag();
-    for (const Zone& zone : zones) {
+    if (const int slot = slotOf(missZone, tag)) missCrossings_.push_back(slot);
+    for (const Zone& zone : hitZones) {
         const int slot = slotOf(zone, tag);
         if (slot == 0) continue;
-        invoke(std::string(zone.atOnce) + std::to_string(slot), 0);
-        if (!zone.later.empty())
-            invoke(std::string(zone.later) + std::to_string(slot), messageShownFor);
-        if (zone.sound) play(zone.sound);
+        std::erase(missCrossings_, slot);
+        callOffMiss(slot);
+        if (gameManager) setSlot(gameManager->EnemyMsg, slot, false);
+        showZoneMessage(*this, zone, slot);
     }
+}
+
+void BulletScript::onTriggerExit2D(Collider2D& other) {
+    const int slot = slotOf(missZone, other.gameObject().tag());
+    if (slot == 0 || std::erase(missCrossings_, slot) == 0) return;
+    // A zone switched off because its enemy was hit says nothing about this flight.
+    if (!other.isActiveAndEnabled()) return;
+    invoke(missOperation(missZone.atOnce, slot), missShownAfter);
+    invoke(missOperation(missZone.later, slot), missShownAfter + messageShownFor);
+}
+
+// A miss that has not shown yet is no miss after all.
+void BulletScript::callOffMiss(int slot) {
+    const std::string show = missOperation(missZone.atOnce, slot);
+    if (!isInvoking(show)) return;
+    cancelInvoke(show);
+    cancelInvoke(missOperation(missZone.later, slot));
 }
 
 template <int Slot>
 void BulletScript::ActiveMsgEnemy() {
     if (gameManager) setSlot(gameManager->EnemyMsg, Slot, true);
+    play(missZone.sound);
 }
 
 template <int Slot>

@@ -56,6 +56,7 @@ public:
     void onDisable() override;
     void onCollisionEnter2D(const Collision2D& collision) override;
     void onTriggerEnter2D(Collider2D& other) override;
+    void onTriggerExit2D(Collider2D& other) override;
 
     // Messages of enemy slots 1 to 7, run as delayed calls; registered as ActiveMsgEnemy1 …
     // ActiveMsgEnemy7 and so on.
@@ -94,6 +95,7 @@ private:
     void effectFrom(const Ref<PoolManager>& pool, Vector2 point);
     void play(Ref<AudioSource> SoundController::*source);
     void retireSlotZones(int slot);
+    void callOffMiss(int slot);
 
     // Contact rules, tested one after the other on every contact.
     void shatter(const Contact& c);
@@ -130,6 +132,9 @@ private:
 
     bool flying_ = false;
     bool spare_ = false;
+    /// Enemy slots whose miss zone this flight is crossing: a miss shows only once the
+    /// projectile has left the zone without hitting that enemy.
+    std::vector<int> missCrossings_;
 };
 
 }  // namespace rc

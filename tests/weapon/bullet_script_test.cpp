@@ -315,20 +315,59 @@ std::string zone(const char* tag, float x) {
         {"class": "BoxCollider2D", "fields": {"size": [0.5, 4], "isTrigger": true}}]})";
 }
 
-TEST(BulletScript, AMissZoneShowsItsMessageForASecondFromTheFirstCrossing) {
+TEST(BulletScript, AMissShowsJustAfterTheProjectileLeftItsZoneForASecond) {
     WeaponRun run({.objects = slotObjects() + zone("MissHit2", -2), .managerFields = slotFields()});
     run.fire(ahead);
-    run.world.stepSeconds(0.25);
-    EXPECT_TRUE(run.world.object("Miss 2")->activeSelf());
+    int shownAt = -1, hiddenAt = -1;
+    for (int frame = 0; frame < 120; ++frame) {
+        run.world.step();
+        const bool shown = run.world.object("Miss 2")->activeSelf();
+        if (shown && shownAt < 0) {
+            shownAt = frame;
+            EXPECT_TRUE(playing(&SoundController::StickmanMissHitSound));
+        }
+        if (!shown && shownAt >= 0 && hiddenAt < 0) hiddenAt = frame;
+    }
+    ASSERT_GE(shownAt, 0);
+    EXPECT_LT(shownAt, 30);
+    EXPECT_NEAR(hiddenAt - shownAt, 60, 2) << "shown for a second";
     EXPECT_FALSE(run.world.object("Miss 1")->activeSelf());
-    EXPECT_TRUE(playing(&SoundController::StickmanMissHitSound));
+}
 
-    run.world.stepSeconds(0.3);
-    run.fire(ahead);
-    run.world.stepSeconds(0.25);
-    EXPECT_TRUE(run.world.object("Miss 2")->activeSelf()) << "crossed again";
-    run.world.stepSeconds(0.45);
-    EXPECT_FALSE(run.world.object("Miss 2")->activeSelf()) << "a second after the first crossing";
+std::string wideZone(const char* tag, float x) {
+    return R"({"name": "Wide Zone", "tag": ")" + std::string(tag) + R"(", "position": [)" +
+           std::to_string(x) + R"(, 0], "components": [
+        {"class": "BoxCollider2D", "fields": {"size": [4, 4], "isTrigger": true}}]})";
+}
+
+// A shot that hits by the head zone or by a kill, inside a miss zone or just past one, never
+// says it missed.
+TEST(BulletScript, AShotShowsOneMessageTheTrueOne) {
+    struct Case {
+        const char* what;
+        std::string inside;
+        const char* shown;  ///< the one message, or null
+    };
+    const Case cases[] = {
+        {"head shot", zone("HeadShot2", -2) + ",", "Head Shot 2"},
+        {"head shot past the zone", zone("HeadShot2", 0.5f) + ",", "Head Shot 2"},
+        {"kill", stickMan("Enemy", -2) + ",", nullptr},
+        {"miss", "", "Miss 2"},
+    };
+    for (const Case& c : cases) {
+        WeaponRun run({.objects = slotObjects() + c.inside + wideZone("MissHit2", -2),
+                       .managerFields = slotFields()});
+        run.fire(ahead);
+        bool missShown = false;
+        bool shown = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            run.world.step();
+            missShown = missShown || run.world.object("Miss 2")->activeSelf();
+            shown = shown || (c.shown && run.world.object(c.shown)->activeSelf());
+        }
+        EXPECT_EQ(missShown, std::string_view(c.what) == "miss") << c.what;
+        EXPECT_EQ(shown, c.shown != nullptr) << c.what;
+    }
 }
 
 TEST(BulletScript, HeadAndBodyZonesRetireTheirSlotsZones) {
