@@ -68,9 +68,25 @@ void addOptions(CLI::App& cli, Options& options) {
            "(the viewer closes the advert after 2 s); default: the mode of ads_network.json "
            "in the data folder ({\"mode\": \"no-fill\"}), else fill")
         ->type_name(adNetworkModeNames("|"));
-    auto* fullscreen = cli.add_flag("--fullscreen", options.fullscreen, "start in fullscreen");
-    cli.add_flag("--windowed{false}", options.fullscreen, "start in a window (the default)")
+    auto* fullscreen = cli.add_flag("--fullscreen", options.fullscreen,
+                                    "start in fullscreen (default: as the last run ended)");
+    cli.add_flag("--windowed", options.windowed,
+                 "start in a window (default: as the last run ended)")
         ->excludes(fullscreen);
+    cli.add_option_function<std::string>(
+           "--window",
+           [&options](const std::string& text) {
+               options.window = parseWindowSize(text);
+               if (!options.window)
+                   throw CLI::ValidationError("--window",
+                                              text +
+                                                  " is not WIDTHxHEIGHT with sides of 320 to "
+                                                  "7680");
+           },
+           "the window's size, such as 1600x900 (default: as the player left it, else the "
+           "largest 16:9 window that fits the desktop); the size and place are kept in "
+           "window.json in the data folder")
+        ->type_name("WxH");
 }
 
 }  // namespace rc::app

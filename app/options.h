@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/ads/ad_network_mode.h"
+#include "engine/sdl/window_placement.h"
 
 namespace CLI {
 class App;
@@ -32,7 +33,12 @@ struct Options {
     std::vector<ScreenshotRequest> screenshots;
     std::optional<std::filesystem::path> stateDump;
     bool checkContent = false;
+    /// Start in fullscreen or in a window; neither keeps the state of the last run.
     bool fullscreen = false;
+    bool windowed = false;
+    /// The window's size from --window; unset opens it as the player left it, or fitted
+    /// to the desktop.
+    std::optional<WindowPlacement> window;
     /// How the simulated advertising network answers; unset reads the data folder's
     /// ads_network.json.
     std::optional<AdNetworkMode> ads;

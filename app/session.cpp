@@ -123,20 +123,8 @@ int Session::run() {
 bool Session::prepare() {
     // A replay that cannot be read must stop the run before anything is written.
     if (!openReplay()) return false;
-    if (!options_.headless) {
-        try {
-            window_ = std::make_unique<Window>("ricochet");
-        } catch (const std::runtime_error& e) {
-            std::fprintf(stderr, "no display available (%s): run with --headless\n", e.what());
-            return false;
-        }
-        if (!realDisplay()) {
-            std::fprintf(stderr, "no display available: run with --headless\n");
-            return false;
-        }
-        if (options_.fullscreen) window_->toggleFullscreen();
-    }
     dataDir_ = resolveDataDir(options_.dataDir);
+    if (!options_.headless && !openWindow()) return false;
     installSaveStore(std::make_unique<SqliteSaveStore>(saveStorePath(dataDir_)));
     AnalyticsControl::writeTo(AnalyticsControl::fileIn(dataDir_));
     EventCountsControl::reset();
@@ -157,6 +145,30 @@ bool Session::prepare() {
     startSystems();
     startAdNetwork();
     return loadStartScene();
+}
+
+bool Session::openWindow() {
+    try {
+        window_ = std::make_unique<Window>("ricochet", windowPlacement());
+    } catch (const std::runtime_error& e) {
+        std::fprintf(stderr, "no display available (%s): run with --headless\n", e.what());
+        return false;
+    }
+    if (realDisplay()) return true;
+    std::fprintf(stderr, "no display available: run with --headless\n");
+    return false;
+}
+
+// The command line wins; else the window opens as the player left it, where that still
+// fits this desktop, else as large as fits.
+WindowPlacement Session::windowPlacement() const {
+    const auto desktop = Window::usableDesktop().value_or(DesktopArea{0, 0, 1288, 760});
+    WindowPlacement placement =
+        options_.window ? *options_.window
+                        : placeOnDesktop(readWindowSettings(windowSettingsFile(dataDir_)), desktop);
+    if (options_.fullscreen) placement.fullscreen = true;
+    if (options_.windowed) placement.fullscreen = false;
+    return placement;
 }
 
 bool Session::openReplay() {
@@ -251,6 +263,7 @@ int Session::runWindowed() {
 }
 
 bool Session::finish() {
+    if (window_) writeWindowSettings(windowSettingsFile(dataDir_), window_->placement());
     if (!options_.stateDump) return true;
     if (writeStateDump(systems_->world(), *options_.stateDump)) return true;
     std::fprintf(stderr, "%s: cannot be written\n", options_.stateDump->string().c_str());

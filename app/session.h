@@ -33,6 +33,8 @@ private:
     bool prepare();
     bool loadStartScene();
     bool openReplay();
+    bool openWindow();
+    WindowPlacement windowPlacement() const;
     void startSystems();
     void startAdNetwork();
     void hear(const ReplayEvent& event);

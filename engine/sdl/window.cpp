@@ -27,11 +27,13 @@ InputEvent focusEvent(bool focused) {
 
 }  // namespace
 
-Window::Window(const std::string& title, int width, int height) {
+Window::Window(const std::string& title, const WindowPlacement& placement) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("no display: ") + SDL_GetError());
-    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                               height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const int x = placement.x.value_or(SDL_WINDOWPOS_CENTERED);
+    const int y = placement.y.value_or(SDL_WINDOWPOS_CENTERED);
+    window_ = SDL_CreateWindow(title.c_str(), x, y, placement.width, placement.height,
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) {
         const std::string reason = SDL_GetError();
@@ -39,6 +41,31 @@ Window::Window(const std::string& title, int width, int height) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         throw std::runtime_error("cannot open the window: " + reason);
     }
+    windowed_ = placement;
+    windowed_.fullscreen = false;
+    if (placement.fullscreen) toggleFullscreen();
+}
+
+std::optional<DesktopArea> Window::usableDesktop() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return std::nullopt;
+    SDL_Rect usable{};
+    const bool known = SDL_GetNumVideoDisplays() > 0 && SDL_GetDisplayUsableBounds(0, &usable) == 0;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (!known || usable.w <= 0 || usable.h <= 0) return std::nullopt;
+    return DesktopArea{usable.x, usable.y, usable.w, usable.h};
+}
+
+WindowPlacement Window::placement() const {
+    WindowPlacement p = windowed_;
+    if (!fullscreen_) {
+        int x = 0, y = 0;
+        SDL_GetWindowSize(window_, &p.width, &p.height);
+        SDL_GetWindowPosition(window_, &x, &y);
+        p.x = x;
+        p.y = y;
+    }
+    p.fullscreen = fullscreen_;
+    return p;
 }
 
 Window::~Window() {
@@ -55,6 +82,10 @@ std::vector<InputEvent> Window::pollEvents() {
 }
 
 void Window::toggleFullscreen() {
+    if (!fullscreen_) {
+        windowed_ = placement();
+        windowed_.fullscreen = false;
+    }
     fullscreen_ = !fullscreen_;
     SDL_SetWindowFullscreen(window_, fullscreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
 }

@@ -1,14 +1,17 @@
 #pragma once
-// The game's window: resizable, landscape, 1280x720 by default, with an accelerated
-// renderer. Its events become InputEvents in screen points of the reference layout.
+// The game's window: resizable, placed as asked (engine/sdl/window_placement.h), with an
+// accelerated renderer drawing at the screen's own pixel size. Its events become
+// InputEvents in screen points of the reference layout.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/input_event.h"
 #include "engine/render/letterbox.h"
 #include "engine/sdl/sdl_session.h"
+#include "engine/sdl/window_placement.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -18,8 +21,9 @@ namespace rc {
 
 class Window {
 public:
-    /// Opens the window; throws std::runtime_error with SDL's reason when there is no display.
-    explicit Window(const std::string& title, int width = 1280, int height = 720);
+    /// Opens the window at `placement` (size in desktop units, centred when it has no
+    /// place); throws std::runtime_error with SDL's reason when there is no display.
+    explicit Window(const std::string& title, const WindowPlacement& placement = {});
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -29,6 +33,11 @@ public:
     std::vector<InputEvent> pollEvents();
     bool closeRequested() const { return closeRequested_; }
     void toggleFullscreen();
+    /// The window's size and place as the player left them; while fullscreen, the size and
+    /// place it returns to.
+    WindowPlacement placement() const;
+    /// The usable area of the first display (without task bars); nullopt without a display.
+    static std::optional<DesktopArea> usableDesktop();
 
     SDL_Renderer* renderer() const { return renderer_; }
     /// The drawable size in pixels and where the reference screen sits in it.
@@ -43,6 +52,8 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     bool fullscreen_ = false;
+    /// The windowed size and place, kept while fullscreen.
+    WindowPlacement windowed_;
     bool closeRequested_ = false;
     std::vector<long long> fingers_;
 };

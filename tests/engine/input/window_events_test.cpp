@@ -11,8 +11,11 @@ namespace {
 
 // A real window; with the dummy video driver set, no display is needed.
 std::unique_ptr<Window> dummyWindow(int width, int height) {
+    WindowPlacement size;
+    size.width = width;
+    size.height = height;
     try {
-        return std::make_unique<Window>("test", width, height);
+        return std::make_unique<Window>("test", size);
     } catch (const std::exception&) {
         return nullptr;
     }
