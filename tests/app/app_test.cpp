@@ -159,7 +159,8 @@ TEST_F(App, HelpNamesEveryOption) {
     EXPECT_EQ(run.code, 0);
     for (const char* option :
          {"--headless", "--data-dir", "--scene", "--frames", "--seed", "--replay", "--record",
-          "--screenshot", "--state-dump", "--check-content", "--fullscreen", "--windowed"})
+          "--screenshot", "--state-dump", "--check-content", "--fullscreen", "--windowed",
+          "--window"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
@@ -169,7 +170,9 @@ TEST_F(App, BadOptionValuesAreRefused) {
                                                {"--headless", "--screenshot", "60:"},
                                                {"--headless", "--frames", "-1"},
                                                {"--headless", "--replay", "/nonexistent.replay"},
-                                               {"--fullscreen", "--windowed"}}) {
+                                               {"--fullscreen", "--windowed"},
+                                               {"--window", "1600by900"},
+                                               {"--window", "100x100"}}) {
         EXPECT_NE(runApp(dir_.path(), args).code, 0) << args.back();
     }
 }
