@@ -23,6 +23,7 @@
 #include "engine/sdl/window.h"
 #include "engine/sqlite_save_store.h"
 #include "engine/state_dump.h"
+#include "engine/ui/frame_rate_overlay.h"
 #include "engine/wall_clock_control.h"
 #include "engine/world.h"
 #include "platform/engine.h"
@@ -101,6 +102,37 @@ void measureDisplay() {
     if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) metrics.dpi = dpi;
     DeviceControl::setDisplayMetrics(metrics);
 }
+
+void showFrameRate(Ref<FrameRateOverlay>& overlay, bool shown) {
+    if (shown == static_cast<bool>(overlay)) return;
+    if (overlay) {
+        overlay->close();
+        overlay.reset();
+        return;
+    }
+    overlay = FrameRateOverlay::open();
+}
+
+// The frames of a windowed run, for the line at its end that says how smoothly it ran.
+class FrameTimes {
+public:
+    void add(double seconds) {
+        ++frames_;
+        seconds_ += seconds;
+    }
+    void report() const {
+        if (frames_ == 0) return;
+        char line[96];
+        std::snprintf(line, sizeof line, "%ld frames, average frame time %.2f ms (%.0f fps)",
+                      frames_, 1000 * seconds_ / static_cast<double>(frames_),
+                      static_cast<double>(frames_) / seconds_);
+        log::info(line);
+    }
+
+private:
+    long frames_ = 0;
+    double seconds_ = 0;
+};
 
 }  // namespace
 
@@ -242,6 +274,8 @@ int Session::runWindowed() {
     SDL_AddEventWatch(&watchF12, &f12);
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
+    FrameTimes times;
+    Ref<FrameRateOverlay> overlay;
     while (!DeviceControl::quitRequested() && !systems_->input().quitRequested() &&
            !window_->closeRequested()) {
         if (options_.frames && systems_->world().clock().frame >= *options_.frames) break;
@@ -250,15 +284,18 @@ int Session::runWindowed() {
             hear({next, e});
             systems_->input().inject(e);
         }
+        showFrameRate(overlay, window_->frameRateShown());
         const auto now = Clock::now();
         const double dt = std::chrono::duration<double>(now - last).count();
         last = now;
         systems_->world().frame(static_cast<float>(dt), dt);
+        times.add(dt);
         screenshots.afterFrame(systems_->world().clock().frame);
         if (f12) screenshots.captureInto(dataDir_);
         f12 = false;
     }
     SDL_DelEventWatch(&watchF12, &f12);
+    times.report();
     return 0;
 }
 

@@ -136,6 +136,7 @@ void Window::translate(const SDL_Event& event, std::vector<InputEvent>& out) {
         case SDL_KEYDOWN:
             if (event.key.repeat) return;
             if (event.key.keysym.sym == SDLK_F11) toggleFullscreen();
+            if (event.key.keysym.sym == SDLK_F3) frameRateShown_ = !frameRateShown_;
             if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)
                 out.push_back(keyEvent(InputEvent::Key::Back));
             if (event.key.keysym.sym == SDLK_SPACE) out.push_back(keyEvent(InputEvent::Key::Space));

@@ -29,9 +29,11 @@ public:
     Window& operator=(const Window&) = delete;
 
     /// Drains SDL's queue: pointer, finger, back-key and focus events, in order. F11 toggles
-    /// fullscreen here and a close request is remembered.
+    /// fullscreen here, F3 the frame-rate overlay, and a close request is remembered.
     std::vector<InputEvent> pollEvents();
     bool closeRequested() const { return closeRequested_; }
+    /// Whether the player asked for the frame-rate overlay (F3 switches it).
+    bool frameRateShown() const { return frameRateShown_; }
     void toggleFullscreen();
     /// The window's size and place as the player left them; while fullscreen, the size and
     /// place it returns to.
@@ -55,6 +57,7 @@ private:
     /// The windowed size and place, kept while fullscreen.
     WindowPlacement windowed_;
     bool closeRequested_ = false;
+    bool frameRateShown_ = false;
     std::vector<long long> fingers_;
 };
 
