@@ -314,10 +314,15 @@ bool InGameUI::home = false;
 
 namespace {
 
-// A build without the menu refuses to load it; the level then plays on instead of waiting
-// behind the loading panel for ever.
-void keepPlayingIfRefused(bool refused, const Ref<GameObject>& loadingPanel) {
-    if (refused && loadingPanel) loadingPanel->setActive(false);
+// A build without the menu refuses to load it; the level then goes on as it was instead of
+// waiting behind the loading panel for ever: paused again when it was left from the pause,
+// as the way home set the game running for its delayed load.
+void stayIfRefused(const InGameUI& ui, bool refused) {
+    if (!refused) return;
+    showIfSet(ui.LoadingPanel, false);
+    if (!ui.PauseUi->activeSelf() && !ui.PauseUi2->activeSelf()) return;
+    Time::setTimeScale(0);
+    AudioListener::setPause(true);
 }
 
 // A player who owns every gun chose the one shown in the shop; that one counts as the gun
@@ -724,7 +729,7 @@ void InGameUI::LoadPanelActive() {
 }
 
 void InGameUI::HomeSceneLoad() {
-    keepPlayingIfRefused(!SceneManager::loadScene(menuScene), LoadingPanel);
+    stayIfRefused(*this, !SceneManager::loadScene(menuScene));
 }
 
 void InGameUI::HomePauseFailActiver() {

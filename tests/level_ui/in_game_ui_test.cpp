@@ -113,13 +113,23 @@ TEST(InGameUI, EveryWayHomeLeavesTheLevelPlayableWhileTheMenuIsNotBuilt) {
         {"menu after a win", &InGameUI::Next_MainMenu},
     };
     for (const auto& c : cases) {
-        TestWorld world;
-        world.loadScene(3);
-        world.step();
-        (InGameUI::instance.get()->*c.act)();
-        world.stepSeconds(1);
-        EXPECT_EQ(SceneManager::activeSceneName(), "Level1") << c.way;
-        EXPECT_FALSE(InGameUI::instance->LoadingPanel->activeSelf()) << c.way;
+        for (const bool paused : {false, true}) {
+            TestWorld world;
+            world.loadScene(3);
+            world.step();
+            InGameUI& ui = *InGameUI::instance;
+            if (paused) ui.PauseButton();
+            world.stepSeconds(0.2);
+            (ui.*c.act)();
+            world.stepSeconds(1);
+            EXPECT_EQ(SceneManager::activeSceneName(), "Level1") << c.way;
+            EXPECT_FALSE(ui.LoadingPanel->activeSelf()) << c.way;
+            if (!paused) continue;
+            // The pause panel is still up, so the level is paused as before the press.
+            EXPECT_TRUE(ui.PauseUi->activeSelf()) << c.way;
+            EXPECT_EQ(Time::timeScale(), 0) << c.way;
+            EXPECT_TRUE(AudioListener::isPaused()) << c.way;
+        }
     }
 }
 
