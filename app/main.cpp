@@ -7,6 +7,7 @@
 #include "app/options.h"
 #include "app/session.h"
 #include "engine/ads/ad_unit_config.h"
+#include "engine/content_dir.h"
 #include "engine/content_library.h"
 #include "engine/device/link_config.h"
 
@@ -31,7 +32,12 @@ int main(int argc, char** argv) {
     rc::app::addOptions(cli, options);
     CLI11_PARSE(cli, argc, argv);
 
-    rc::ContentLibrary content(RC_CONTENT_DIR);
+    const rc::ContentDirSearch& found = rc::contentDirSearch();
+    if (!found.found) {
+        std::fprintf(stderr, "%s\n", found.error().c_str());
+        return 1;
+    }
+    rc::ContentLibrary content(*found.found);
     if (options.checkContent) return checkContent(content);
     rc::LinkConfig::useFile(content.root() / "config/links.json");
     rc::app::Session session(content, options);

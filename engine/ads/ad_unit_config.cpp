@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/content/content_files.h"
+#include "engine/content_dir.h"
 
 namespace rc {
 namespace {
@@ -53,7 +54,7 @@ AdUnitConfig AdUnitConfig::read(const std::filesystem::path& file, const std::st
 }
 
 std::filesystem::path AdUnitConfig::defaultFile() {
-    return std::filesystem::path(RC_CONTENT_DIR) / "config/ads.json";
+    return contentDir() / "config/ads.json";
 }
 
 bool AdUnitConfig::knows(std::string_view unitId) const {

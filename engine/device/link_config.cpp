@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/content/content_files.h"
+#include "engine/content_dir.h"
 #include "engine/device/url_check.h"
 #include "platform/device/links.h"
 #include "platform/engine/log.h"
@@ -12,7 +13,7 @@ namespace rc {
 namespace {
 
 struct LinkSource {
-    std::filesystem::path file = std::filesystem::path(RC_CONTENT_DIR) / "config/links.json";
+    std::filesystem::path file = contentDir() / "config/links.json";
     std::optional<LinkConfig> table;
 };
 

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/content_dir.h"
 #include "engine/content_library.h"
 #include "engine/device/device_control.h"
 #include "engine/render/art_library.h"
@@ -25,7 +26,7 @@ namespace rc {
 namespace {
 
 std::filesystem::path contentRoot(const World& world) {
-    return world.content() ? world.content()->root() : std::filesystem::path(RC_CONTENT_DIR);
+    return world.content() ? world.content()->root() : contentDir();
 }
 
 // World units to screen points, then screen points to pixels.
