@@ -15,6 +15,9 @@ std::optional<ScreenshotRequest> parseScreenshot(const std::string& text) {
 }
 
 void addOptions(CLI::App& cli, Options& options) {
+    cli.set_version_flag("--version",
+                         std::string("ricochet ") + RC_VERSION + " (commit " + RC_COMMIT + ")",
+                         "print the version and the commit it was built from, then exit");
     cli.add_flag("--headless", options.headless,
                  "run without a window: a fixed 1/60 s step as fast as it goes, the wall clock "
                  "starting at 2026-01-01 12:00 and moving with the frames; drawing still works "
