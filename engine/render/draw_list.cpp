@@ -6,7 +6,7 @@ Mesh& DrawList::mesh(const std::string& texture) {
     if (!items_.empty() && !items_.back().isText && meshes_[items_.back().index].texture == texture)
         return meshes_[items_.back().index];
     items_.push_back({false, meshes_.size()});
-    meshes_.push_back({texture, {}, {}});
+    meshes_.push_back({texture, {}, {}, fringe_});
     return meshes_.back();
 }
 

@@ -20,6 +20,9 @@ struct Mesh {
     std::string texture;
     std::vector<Vertex> vertices;
     std::vector<int> indices;
+    /// The width of the soft edge that plain shapes get around their outline, in the pass's
+    /// units (one target pixel); 0 for hard edges.
+    float fringe = 0;
 };
 
 struct TextItem {
@@ -41,6 +44,8 @@ public:
     /// that runs of plain shapes become one draw call while the order is kept.
     Mesh& mesh(const std::string& texture = "");
     void text(TextItem item);
+    /// The soft edge of the meshes made from now on: one target pixel in the pass's units.
+    void setFringe(float width) { fringe_ = width; }
 
     struct Item {
         bool isText = false;
@@ -55,6 +60,7 @@ private:
     std::vector<Mesh> meshes_;
     std::vector<TextItem> texts_;
     std::vector<Item> items_;
+    float fringe_ = 0;
 };
 
 }  // namespace rc

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/render/text_wrap.h"
+#include "engine/render/triangle_fill.h"
 #include "platform/engine/log.h"
 
 namespace rc {
@@ -22,8 +23,10 @@ SDL_Color sdlColor(Color c) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, std::filesystem::path contentRoot)
-    : renderer_(renderer), contentRoot_(std::move(contentRoot)) {}
+Painter::Painter(SDL_Renderer* renderer, std::filesystem::path contentRoot, SDL_Surface* target)
+    : renderer_(renderer),
+      target_(target && raster::canFill(*target) ? target : nullptr),
+      contentRoot_(std::move(contentRoot)) {}
 
 Painter::~Painter() {
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
@@ -49,8 +52,17 @@ void Painter::paintMesh(const Mesh& mesh, const tessellate::Affine& toPixels) {
         const Vector2 p = tessellate::apply(toPixels, v.position);
         scratch_.push_back({{p.x, p.y}, sdlColor(v.color), {v.uv.x, v.uv.y}});
     }
+    if (!texture && target_) return fillOffscreen(mesh.indices);
     SDL_RenderGeometry(renderer_, texture, scratch_.data(), static_cast<int>(scratch_.size()),
                        mesh.indices.data(), static_cast<int>(mesh.indices.size()));
+}
+
+void Painter::fillOffscreen(const std::vector<int>& indices) {
+    // What SDL still holds (the clear, texts, images) lands first, as it was drawn first.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect clip{0, 0, target_->w, target_->h};
+    if (SDL_RenderIsClipEnabled(renderer_)) SDL_RenderGetClipRect(renderer_, &clip);
+    raster::fillTriangles(*target_, clip, scratch_, indices);
 }
 
 void Painter::paintText(const TextItem& item, const tessellate::Affine& toPixels) {

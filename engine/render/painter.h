@@ -19,8 +19,10 @@ namespace rc {
 
 class Painter {
 public:
-    /// `renderer` must outlive this; images are read below `contentRoot`.
-    Painter(SDL_Renderer* renderer, std::filesystem::path contentRoot);
+    /// `renderer` must outlive this; images are read below `contentRoot`. With `target`, the
+    /// surface a software `renderer` draws on, plain triangles are written straight into it.
+    Painter(SDL_Renderer* renderer, std::filesystem::path contentRoot,
+            SDL_Surface* target = nullptr);
     ~Painter();
     Painter(const Painter&) = delete;
     Painter& operator=(const Painter&) = delete;
@@ -32,6 +34,7 @@ public:
 
 private:
     void paintMesh(const Mesh& mesh, const tessellate::Affine& toPixels);
+    void fillOffscreen(const std::vector<int>& indices);
     void paintText(const TextItem& item, const tessellate::Affine& toPixels);
     SDL_Texture* image(const std::string& path);
     TTF_Font* font(int pixels, bool bold);
@@ -43,6 +46,7 @@ private:
     TextTexture* textTexture(const std::string& line, int pixels, bool bold);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_;
     std::filesystem::path contentRoot_;
     std::vector<SDL_Vertex> scratch_;
     std::map<std::string, SDL_Texture*> images_;

@@ -48,6 +48,12 @@ tessellate::Affine pointsToPixels(const Letterbox& box) {
                      glm::vec3(box.offset.x, box.offset.y + Screen::height() * box.scale, 1));
 }
 
+// One target pixel in the units of a pass drawn through `toPixels`, the width of soft edges.
+float pixelIn(const tessellate::Affine& toPixels) {
+    const float scale = std::hypot(toPixels[0][0], toPixels[0][1]);
+    return scale > 0 ? 1 / scale : 0;
+}
+
 bool drawable(const Behaviour* b) {
     return b->isActiveAndEnabled() && !b->gameObject().destroyPending();
 }
@@ -71,7 +77,7 @@ Renderer::Renderer(World& world, int width, int height) : world_(world) {
         throw std::runtime_error(std::string("offscreen renderer: ") + SDL_GetError());
     }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    painter_ = std::make_unique<Painter>(renderer_, contentRoot(world));
+    painter_ = std::make_unique<Painter>(renderer_, contentRoot(world), surface_);
     art_ = &ArtLibrary::of(contentRoot(world));
     readSortingLayers();
     world_.addSystem(*this);
@@ -166,17 +172,21 @@ void Renderer::drawCamera(Camera& camera) {
     std::sort(entries_.begin(), entries_.end(), [](const SortEntry& a, const SortEntry& b) {
         return std::tie(a.layer, a.order, a.index) < std::tie(b.layer, b.order, b.index);
     });
+    const tessellate::Affine toPixels = cameraToPixels(camera, letterbox());
     list_.clear();
+    list_.setFringe(pixelIn(toPixels));
     EmitContext ctx{list_, *art_};
     for (const auto& e : entries_)
         if (Emitter emit = emitterFor(*e.drawable)) emit(*e.drawable, ctx);
-    painter_->paint(list_, cameraToPixels(camera, letterbox()));
+    painter_->paint(list_, toPixels);
     for (Canvas* canvas : canvases_)
         if (canvas->worldCamera.get() == &camera) drawCanvas(*canvas);
 }
 
 void Renderer::drawCanvas(Canvas& canvas) {
+    const tessellate::Affine toPixels = pointsToPixels(letterbox());
     list_.clear();
+    list_.setFringe(pixelIn(toPixels));
     EmitContext ctx{list_, *art_};
     const auto walk = [&](auto& self, GameObject& object) -> void {
         if (!object.activeInHierarchy()) return;
@@ -187,7 +197,7 @@ void Renderer::drawCanvas(Canvas& canvas) {
             self(self, object.transform().getChild(i)->gameObject());
     };
     walk(walk, canvas.gameObject());
-    painter_->paint(list_, pointsToPixels(letterbox()));
+    painter_->paint(list_, toPixels);
 }
 
 // Desktops have no share sheet: the text went to the clipboard, and the player is told so
@@ -197,11 +207,13 @@ void Renderer::drawShareNotice() {
     if (!notice) return;
     constexpr Vector2 center{640, 90};
     constexpr Vector2 size{760, 64};
+    const tessellate::Affine toPixels = pointsToPixels(letterbox());
     list_.clear();
+    list_.setFringe(pixelIn(toPixels));
     tessellate::roundedRectangle(list_.mesh(), tessellate::Affine(1), center, size, 18,
                                  Color{0.1f, 0.12f, 0.16f, 0.88f});
     list_.text({*notice, 26, Color{1, 1, 1, 1}, false, center - size / 2.0f, size, 0});
-    painter_->paint(list_, pointsToPixels(letterbox()));
+    painter_->paint(list_, toPixels);
 }
 
 bool Renderer::writePng(const std::string& path) {

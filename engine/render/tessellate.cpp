@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <numbers>
 
 #include "platform/engine/transform.h"
@@ -10,9 +11,15 @@ namespace rc::tessellate {
 
 namespace {
 
-// Enough for a smooth circle at the sizes the game shows, few enough for 450 shapes a frame.
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// Without a known pixel size: enough for a smooth circle at the sizes the game shows.
 constexpr int circleSegments = 32;
 constexpr int cornerSegments = 6;
+// With one: arcs are cut so that no chord strays more than this from the arc, in pixels,
+// which keeps big circles round at 1080p and small ones cheap.
+constexpr float arcTolerance = 0.2f;
+constexpr int mostCircleSegments = 96;
 
 void addVertex(Mesh& mesh, const Affine& to, Vector2 p, Color color, Vector2 uv = Vector2{0}) {
     mesh.vertices.push_back({apply(to, p), color, uv});
@@ -62,11 +69,99 @@ std::vector<int> earClip(const std::vector<Vector2>& pts) {
     return triangles;
 }
 
+// The number of chords for an arc of `radius` (local units) turning through `turn` radians:
+// `fallback` when the mesh does not know its pixel size, else as few as keep the chords within
+// the tolerance, between a quarter of the fallback and `mostCircleSegments` for a full turn.
+int segments(const Mesh& mesh, const Affine& to, float radius, float turn, int fallback) {
+    if (mesh.fringe <= 0 || radius <= 0) return fallback;
+    const float scale = std::sqrt(std::abs(to[0][0] * to[1][1] - to[0][1] * to[1][0]));
+    const float pixels = radius * scale / mesh.fringe;
+    if (pixels <= arcTolerance) return std::max(1, fallback / 4);
+    const float step = 2 * std::acos(1 - arcTolerance / pixels);
+    const int most = static_cast<int>(std::ceil(mostCircleSegments * turn / (2 * kPi)));
+    return std::clamp(static_cast<int>(std::ceil(turn / step)), std::max(1, fallback / 4), most);
+}
+
+// An outline of a shape already in the mesh: `count` vertices from `first`, `stride` apart.
+struct Contour {
+    int first, count, stride = 1;
+    /// The shape lies outside it (the inside of a ring).
+    bool hole = false;
+};
+
+Vector2 at(const Mesh& mesh, const Contour& c, int k) {
+    const int wrapped = (k % c.count + c.count) % c.count;
+    return mesh.vertices[static_cast<std::size_t>(c.first + wrapped * c.stride)].position;
+}
+
+// The neighbour of point k in direction `step` that does not sit on it, so that repeated
+// corners (a rounded rectangle without radius) get the normal of a real edge.
+Vector2 distinctNeighbour(const Mesh& mesh, const Contour& c, int k, int step, float eps) {
+    const Vector2 p = at(mesh, c, k);
+    for (int i = 1; i < c.count; ++i) {
+        const Vector2 q = at(mesh, c, k + step * i);
+        if (glm::length(q - p) > eps) return q;
+    }
+    return p;
+}
+
+Vector2 outwardNormal(Vector2 from, Vector2 to, float side) {
+    const Vector2 d = to - from;
+    const float length = glm::length(d);
+    if (length <= 0) return Vector2{0};
+    return side * Vector2{d.y, -d.x} / length;
+}
+
+// Where the soft edge of corner k ends: one fringe width out along the mitre, the mitre
+// held to twice the width so that sharp tips do not spike.
+Vector2 fringePoint(const Mesh& mesh, const Contour& c, int k, float side) {
+    const float eps = mesh.fringe * 0.01f;
+    const Vector2 p = at(mesh, c, k);
+    const Vector2 before = outwardNormal(distinctNeighbour(mesh, c, k, -1, eps), p, side);
+    const Vector2 after = outwardNormal(p, distinctNeighbour(mesh, c, k, 1, eps), side);
+    const Vector2 sum = before + after;
+    const float length = glm::length(sum);
+    if (length < 1e-6f) return p + after * mesh.fringe;
+    const Vector2 mitre = sum / length;
+    return p + mitre * (mesh.fringe / std::max(glm::dot(mitre, after), 0.5f));
+}
+
+float contourArea(const Mesh& mesh, const Contour& c) {
+    float area = 0;
+    for (int k = 0; k < c.count; ++k) {
+        const Vector2 a = at(mesh, c, k), b = at(mesh, c, k + 1);
+        area += a.x * b.y - b.x * a.y;
+    }
+    return area;
+}
+
+// A band one fringe wide around the outline that fades from the shape's colour to
+// transparent: edges look smooth at any size of the target without drawing more pixels.
+void addFringe(Mesh& mesh, const Contour& c) {
+    if (mesh.fringe <= 0 || c.count < 3) return;
+    const float area = contourArea(mesh, c);
+    if (area == 0) return;
+    const float side = (area > 0) == c.hole ? -1.0f : 1.0f;
+    const int outer = static_cast<int>(mesh.vertices.size());
+    for (int k = 0; k < c.count; ++k) {
+        Vertex v = mesh.vertices[static_cast<std::size_t>(c.first + k * c.stride)];
+        v.position = fringePoint(mesh, c, k, side);
+        v.color.a = 0;
+        mesh.vertices.push_back(v);
+    }
+    for (int k = 0; k < c.count; ++k) {
+        const int next = (k + 1) % c.count;
+        const int a = c.first + k * c.stride, b = c.first + next * c.stride;
+        mesh.indices.insert(mesh.indices.end(), {a, b, outer + next, a, outer + next, outer + k});
+    }
+}
+
 void fan(Mesh& mesh, const Affine& to, const std::vector<Vector2>& pts, Color color) {
     const int base = static_cast<int>(mesh.vertices.size());
     for (Vector2 p : pts) addVertex(mesh, to, p, color);
     for (int i = 1; i + 1 < static_cast<int>(pts.size()); ++i)
         mesh.indices.insert(mesh.indices.end(), {base, base + i, base + i + 1});
+    addFringe(mesh, {base, static_cast<int>(pts.size())});
 }
 
 std::vector<Vector2> arcPoints(Vector2 center, float radius, float from, float span, int steps) {
@@ -97,6 +192,7 @@ void polygon(Mesh& mesh, const Affine& to, const std::vector<Vector2>& corners, 
     const int base = static_cast<int>(mesh.vertices.size());
     for (Vector2 p : corners) addVertex(mesh, to, p, color);
     for (int i : earClip(corners)) mesh.indices.push_back(base + i);
+    addFringe(mesh, {base, static_cast<int>(corners.size())});
 }
 
 void rectangle(Mesh& mesh, const Affine& to, Vector2 center, Vector2 size, Color color) {
@@ -111,38 +207,41 @@ void roundedRectangle(Mesh& mesh, const Affine& to, Vector2 center, Vector2 size
                       Color color) {
     const Vector2 h = size * 0.5f;
     const float r = std::clamp(radius, 0.0f, std::min(h.x, h.y));
-    const float quarter = std::numbers::pi_v<float> / 2;
+    const float quarter = kPi / 2;
+    const int steps = segments(mesh, to, r, quarter, cornerSegments);
     std::vector<Vector2> pts;
     const Vector2 corners[] = {
         {h.x - r, h.y - r}, {-h.x + r, h.y - r}, {-h.x + r, -h.y + r}, {h.x - r, -h.y + r}};
     for (int c = 0; c < 4; ++c) {
-        auto arc = arcPoints(center + corners[c], r, quarter * static_cast<float>(c), quarter,
-                             cornerSegments);
+        auto arc =
+            arcPoints(center + corners[c], r, quarter * static_cast<float>(c), quarter, steps);
         pts.insert(pts.end(), arc.begin(), arc.end());
     }
     fan(mesh, to, pts, color);
 }
 
 void circle(Mesh& mesh, const Affine& to, Vector2 center, float radius, Color color) {
-    auto pts = arcPoints(center, radius, 0, 2 * std::numbers::pi_v<float>, circleSegments);
+    const int steps = segments(mesh, to, radius, 2 * kPi, circleSegments);
+    auto pts = arcPoints(center, radius, 0, 2 * kPi, steps);
     pts.pop_back();
     fan(mesh, to, pts, color);
 }
 
 void ring(Mesh& mesh, const Affine& to, Vector2 center, float radius, float width, Color color) {
-    const auto outer =
-        arcPoints(center, radius + width / 2, 0, 2 * std::numbers::pi_v<float>, circleSegments);
-    const auto inner = arcPoints(center, std::max(0.0f, radius - width / 2), 0,
-                                 2 * std::numbers::pi_v<float>, circleSegments);
+    const int steps = segments(mesh, to, radius + width / 2, 2 * kPi, circleSegments);
+    const auto outer = arcPoints(center, radius + width / 2, 0, 2 * kPi, steps);
+    const auto inner = arcPoints(center, std::max(0.0f, radius - width / 2), 0, 2 * kPi, steps);
     const int base = static_cast<int>(mesh.vertices.size());
-    for (int i = 0; i < circleSegments; ++i) {
+    for (int i = 0; i < steps; ++i) {
         addVertex(mesh, to, outer[static_cast<std::size_t>(i)], color);
         addVertex(mesh, to, inner[static_cast<std::size_t>(i)], color);
     }
-    for (int i = 0; i < circleSegments; ++i) {
-        const int a = base + 2 * i, b = base + 2 * ((i + 1) % circleSegments);
+    for (int i = 0; i < steps; ++i) {
+        const int a = base + 2 * i, b = base + 2 * ((i + 1) % steps);
         mesh.indices.insert(mesh.indices.end(), {a, a + 1, b, b, a + 1, b + 1});
     }
+    addFringe(mesh, {base, steps, 2});
+    addFringe(mesh, {base + 1, steps, 2, true});
 }
 
 void line(Mesh& mesh, const Affine& to, Vector2 from, Vector2 to2, float width, Color color) {

@@ -58,6 +58,21 @@ TEST(Renderer, DrawsShapesLinesAndInterfaceWhereTheyBelong) {
     }
 }
 
+// Outlines are soft: across the ball's edge the row passes through a pixel that is neither
+// the ball's green nor the background's blue, but a blend of both.
+TEST(Renderer, BlendsTheEdgesOfShapesIntoWhatLiesBehind) {
+    test::TestWorld w;
+    w.loadSceneText(scene);
+    Renderer& r = w.renderer(320, 180);
+    w.step();
+    bool blended = false;
+    for (int x = 246; x <= 254; ++x) {
+        const Color c = r.pixel(x, 90);
+        blended = blended || (c.g > 0.1f && c.g < 0.9f && c.b > 0.1f && c.b < 0.9f);
+    }
+    EXPECT_TRUE(blended);
+}
+
 TEST(Renderer, ShowsTheShareNoticeOverEverythingWhileItLasts) {
     test::TestWorld w;
     w.loadSceneText(scene);
