@@ -234,6 +234,8 @@ void GameManager::placeCharacter() {
         character->setPosition(player_pos->transform().position());
         character->setRotation(player_pos->transform().rotation());
     }
+    // The look is worn on the head: it grows in, falls and stands up with the body.
+    if (characters && !characters->parent()) characters->setParent(&Player->transform());
     if (LeftRightBtn && chosen >= 0 && chosen < LeftRightBtn->transform().childCount())
         LeftRightBtn->transform().getChild(chosen)->gameObject().setActive(true);
 }

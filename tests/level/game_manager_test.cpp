@@ -16,7 +16,8 @@ namespace rc {
 namespace {
 
 // The smallest level: the real interface, sound holder, level table, backgrounds and
-// characters, a figure, its spawn marker, the aiming area and `enemies` enemies.
+// characters, a figure, its spawn marker (where its body stands, as in the levels), the
+// aiming area and `enemies` enemies.
 std::string level(int enemies = 2) {
     std::string json = R"({"objects": [
         {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
@@ -24,7 +25,7 @@ std::string level(int enemies = 2) {
         {"name": "Figure", "tag": "FixedCannon", "children": [{"name": "Head"},
             {"name": "Body", "position": [0, -1],
              "components": [{"class": "Animator", "fields": {"controller": "player_body"}}]}]},
-        {"name": "Spawn", "tag": "Player_pos", "position": [-5, -2]},
+        {"name": "Spawn", "tag": "Player_pos", "position": [0, -1]},
         {"name": "Shoot"},)";
     for (int i = 0; i < enemies; ++i)
         json += R"({"name": "Enemy )" + std::to_string(i) + R"(", "tag": "Skeleton"},)";
@@ -83,7 +84,7 @@ TEST(GameManager, CountsTheEnemiesAndPlacesTheChosenCharacterAndABackground) {
     Transform& characters = gm.Characters_parent_gamobject->transform();
     for (int i = 0; i < characters.childCount(); ++i)
         EXPECT_EQ(characters.getChild(i)->gameObject().activeSelf(), i == 2) << i;
-    EXPECT_EQ(characters.getChild(2)->position(), Vector3(-5, -2, 0));
+    EXPECT_EQ(characters.getChild(2)->position(), Vector3(0, -1, 0));
     EXPECT_EQ(gm.Player->name(), "Body");
     EXPECT_EQ(gm.PlayerHead->name(), "Head");
 
@@ -92,6 +93,23 @@ TEST(GameManager, CountsTheEnemiesAndPlacesTheChosenCharacterAndABackground) {
     EXPECT_EQ(backdrop.getChild(0)->position(), Vector3(0, 0, 10));
     EXPECT_EQ(backdrop.getChild(0)->lossyScale(), Vector3(2, 2, 2));  // half-height 6 / 3
     EXPECT_EQ(gm.transform().position(), Vector3(0));
+}
+
+// The chosen look sits on the head while the body grows in at the start and while it
+// lies dead: it takes the body's scale and turn.
+TEST(GameManager, TheChosenLookFollowsTheBodyThroughItsIntroAndItsFall) {
+    LevelRun run(5, 2, 0);
+    GameManager& gm = run.gm();
+    const Transform& look = *gm.Characters_parent_gamobject->transform().getChild(0);
+    const Transform& body = gm.Player->transform();
+    ASSERT_NE(body.lossyScale(), Vector3(1)) << "the intro is still growing the body";
+    EXPECT_NEAR(look.lossyScale().x, body.lossyScale().x, 1e-4f);
+    EXPECT_NEAR(look.lossyScale().y, body.lossyScale().y, 1e-4f);
+    gm.PlayerDead();
+    run.world.stepSeconds(1);
+    EXPECT_NEAR(look.eulerAngles().z, body.eulerAngles().z, 1e-3f);
+    EXPECT_NEAR(look.eulerAngles().z, 90, 1e-3f);
+    EXPECT_EQ(look.position(), body.position());
 }
 
 TEST(GameManager, TimesOutWhenLessThanOneWholeSecondIsLeft) {
