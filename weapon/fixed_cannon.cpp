@@ -53,6 +53,7 @@ const bool registered = registerClass<FixedCannon>("FixedCannon", [](ClassBuilde
     c.field("Mats5", &FixedCannon::Mats5).field("Mats6", &FixedCannon::Mats6);
     c.field("PowerParticles", &FixedCannon::PowerParticles);
     c.field("currentFireTime", &FixedCannon::currentFireTime);
+    c.field("cursorTopMargin", &FixedCannon::cursorTopMargin);
     c.operation("assing_firepos", &FixedCannon::assing_firepos);
     c.operation("LineActive", &FixedCannon::LineActive);
     c.operation("LineDeactive", &FixedCannon::LineDeactive);
@@ -103,6 +104,7 @@ void FixedCannon::update() {
     const Vector2 direction = aimDirection();
     CannonDir->transform().setRight(flat(-direction));
     if (readyToFire()) fire();
+    keepCursorInView();
     Transform& cursor = Cursor->transform();
     if (HandDirections && cursor.childCount() > 0)
         HandDirections->transform().lookAt(cursor.getChild(0)->position());
@@ -119,6 +121,17 @@ void FixedCannon::lateUpdate() {
 
 Vector2 FixedCannon::aimDirection() const {
     return planar(Cursor->transform().position() - CannonDir->transform().position());
+}
+
+void FixedCannon::keepCursorInView() {
+    const Camera* camera = Camera::main();
+    if (!camera) return;
+    const float top = camera->screenToWorldPoint({0, Screen::height() - cursorTopMargin, 0}).y;
+    Transform& cursor = Cursor->transform();
+    const Vector3 aim = cursor.position(), pivot = CannonDir->transform().position();
+    if (aim.y <= top || aim.y <= pivot.y) return;
+    // Pulled back along the aim ray, the marker and the arm that looks at it keep the aim.
+    cursor.setPosition(pivot + (aim - pivot) * ((top - pivot.y) / (aim.y - pivot.y)));
 }
 
 bool FixedCannon::readyToFire() const {

@@ -61,6 +61,10 @@ public:
     Ref<GameObject> PowerParticles;
     /// Scene time of the last shot.
     float currentFireTime = 0;
+    /// How far below the screen's top edge the aim marker's centre may be drawn, screen
+    /// points: the top bar and the marker's own ring stay clear of each other. The marker
+    /// slides back along the aim ray; the aim stays where the player holds it.
+    float cursorTopMargin = 110;
 
     void onEnable() override;
     void start() override;
@@ -78,6 +82,7 @@ public:
 
 private:
     Vector2 aimDirection() const;
+    void keepCursorInView();
     bool readyToFire() const;
     void fire();
     void drawAimLine(Vector2 direction);

@@ -101,6 +101,27 @@ TEST(FixedCannon, TheAimLineEndsAtTheFirstColliderOrElseAtItsFarPoint) {
     }
 }
 
+// The marker stays below the top bar (110 points under the top of a 12-unit-high view: at
+// y = 6 - 110 / 60), slid back along the aim ray; the shot still flies at the aim point.
+TEST(FixedCannon, TheAimMarkerStaysBelowTheTopBarWhileTheShotKeepsItsAim) {
+    const float ceiling = 6 - 110.0f / 60;
+    struct Case {
+        Vector2 aim, marker;
+    };
+    const Case cases[] = {{{2, 10}, {-8 + ceiling, ceiling}}, {{2, 2}, {2, 2}}};
+    for (const auto& c : cases) {
+        WeaponRun run;
+        run.fire(c.aim);
+        const Vector3 marker = run.world.object("Cursor")->transform().position();
+        EXPECT_NEAR(marker.x, c.marker.x, 1e-4f) << c.aim.y;
+        EXPECT_NEAR(marker.y, c.marker.y, 1e-4f) << c.aim.y;
+        const Vector2 velocity = run.projectile().getComponent<Rigidbody2D>()->velocity();
+        const Vector2 toAim = c.aim - Vector2{-8, 0};
+        EXPECT_NEAR(velocity.x * toAim.y - velocity.y * toAim.x, 0, 1e-3f) << c.aim.y;
+        EXPECT_GT(velocity.x, 0) << c.aim.y;
+    }
+}
+
 TEST(FixedCannon, ShowsTheSelectedGunWithItsSoundAndTheChosenTextures) {
     WeaponRun run({.saved = {{std::string(keys::SelectedGun), 3},
                              {keys::gpGun(1), 2},
