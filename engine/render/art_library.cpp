@@ -2,8 +2,10 @@
 
 #include <SDL_image.h>
 
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/engine/log.h"
@@ -69,6 +71,27 @@ ArtShape shape(const json& j) {
     return s;
 }
 
+ArtEdge::Side side(const std::string& name) {
+    if (name == "top") return ArtEdge::Side::Top;
+    if (name == "bottom") return ArtEdge::Side::Bottom;
+    if (name == "left") return ArtEdge::Side::Left;
+    if (name == "right") return ArtEdge::Side::Right;
+    throw std::runtime_error("edge side '" + name + "': not top, bottom, left or right");
+}
+
+std::unique_ptr<ArtPattern> pattern(const json& j) {
+    auto p = std::make_unique<ArtPattern>();
+    if (j.contains("fill")) p->fill = color(json{{"color", j["fill"]}});
+    if (j.contains("tile")) p->tile = vec2(j, "tile");
+    // Tiles much smaller than a pixel would only cost time.
+    if (p->tile.x < 0.01f || p->tile.y < 0.01f) throw std::runtime_error("tile: under 0.01");
+    for (const auto& s : j.value("shapes", json::array())) p->shapes.push_back(shape(s));
+    for (const auto& e : j.value("edges", json::array()))
+        p->edges.push_back(
+            {side(e.at("side").get<std::string>()), e.at("width").get<float>(), color(e)});
+    return p;
+}
+
 void grow(Art& art, Vector2 lo, Vector2 hi, bool& first) {
     art.min = first ? lo : glm::min(art.min, lo);
     art.max = first ? hi : glm::max(art.max, hi);
@@ -90,6 +113,50 @@ void measure(Art& art) {
                 grow(art, s.a - s.b * 0.5f - pad, s.a + s.b * 0.5f + pad, first);
         }
     }
+}
+
+void emitShape(Mesh& mesh, const tessellate::Affine& to, const ArtShape& s, Color c) {
+    switch (s.type) {
+        case ArtShape::Type::Circle:
+            return tessellate::circle(mesh, to, s.a, s.radius, c);
+        case ArtShape::Type::Ring:
+            return tessellate::ring(mesh, to, s.a, s.radius, s.width, c);
+        case ArtShape::Type::Line:
+            return tessellate::line(mesh, to, s.a, s.b, s.width, c);
+        case ArtShape::Type::Rectangle:
+            return tessellate::rectangle(mesh, to, s.a, s.b, c);
+        case ArtShape::Type::RoundedRectangle:
+            return tessellate::roundedRectangle(mesh, to, s.a, s.b, s.radius, c);
+        case ArtShape::Type::Polygon:
+            return tessellate::polygon(mesh, to, s.points, c);
+    }
+}
+
+// A tile's shape moved by `origin`, cut at the rectangle [lo, hi] when it is a rectangle or
+// a line along an axis, and nothing when any other shape would cross the border.
+std::optional<ArtShape> insideRectangle(const ArtShape& shape, Vector2 origin, Vector2 lo,
+                                        Vector2 hi) {
+    ArtShape s = shape;
+    for (Vector2& p : s.points) p += origin;
+    s.a += origin;
+    if (s.type == ArtShape::Type::Line) s.b += origin;
+    const bool straight = s.type == ArtShape::Type::Line && (s.a.x == s.b.x || s.a.y == s.b.y);
+    if (s.type == ArtShape::Type::Rectangle || straight) {
+        const Vector2 half = straight ? glm::abs(s.b - s.a) / 2.0f + s.width / 2 : s.b / 2.0f;
+        const Vector2 center = straight ? (s.a + s.b) / 2.0f : s.a;
+        const Vector2 from = glm::max(center - half, lo), to = glm::min(center + half, hi);
+        if (from.x >= to.x || from.y >= to.y) return std::nullopt;
+        s.type = ArtShape::Type::Rectangle;
+        s.a = (from + to) / 2.0f;
+        s.b = to - from;
+        return s;
+    }
+    Art bounds;
+    bounds.shapes.push_back(s);
+    measure(bounds);
+    const bool inside = bounds.min.x >= lo.x && bounds.min.y >= lo.y && bounds.max.x <= hi.x &&
+                        bounds.max.y <= hi.y;
+    return inside ? std::optional<ArtShape>(s) : std::nullopt;
 }
 
 json readJson(const std::filesystem::path& file) {
@@ -131,6 +198,12 @@ std::unique_ptr<Art> ArtLibrary::load(const std::string& path) {
             return art;
         }
         const json j = readJson(root_ / path);
+        if (j.at("art").contains("pattern")) {
+            art->pattern = pattern(j["art"]["pattern"]);
+            art->min = -art->pattern->tile / 2.0f;
+            art->max = art->pattern->tile / 2.0f;
+            return art;
+        }
         for (const auto& s : j.at("art").at("shapes")) art->shapes.push_back(shape(s));
         measure(*art);
         return art;
@@ -158,29 +231,38 @@ void ArtLibrary::emit(const Art& art, const tessellate::Affine& to, Color tint, 
         tessellate::quad(out.mesh(art.image), to, art.min, art.max, tint);
         return;
     }
+    if (art.pattern) return emitTiled(art, to, tint, art.pattern->tile, out);
     Mesh& mesh = out.mesh();
-    for (const auto& s : art.shapes) {
-        const Color c = multiply(s.color, tint);
-        switch (s.type) {
-            case ArtShape::Type::Circle:
-                tessellate::circle(mesh, to, s.a, s.radius, c);
-                break;
-            case ArtShape::Type::Ring:
-                tessellate::ring(mesh, to, s.a, s.radius, s.width, c);
-                break;
-            case ArtShape::Type::Line:
-                tessellate::line(mesh, to, s.a, s.b, s.width, c);
-                break;
-            case ArtShape::Type::Rectangle:
-                tessellate::rectangle(mesh, to, s.a, s.b, c);
-                break;
-            case ArtShape::Type::RoundedRectangle:
-                tessellate::roundedRectangle(mesh, to, s.a, s.b, s.radius, c);
-                break;
-            case ArtShape::Type::Polygon:
-                tessellate::polygon(mesh, to, s.points, c);
-                break;
+    for (const auto& s : art.shapes) emitShape(mesh, to, s, multiply(s.color, tint));
+}
+
+void ArtLibrary::emitTiled(const Art& art, const tessellate::Affine& to, Color tint, Vector2 size,
+                           DrawList& out) {
+    if (!art.pattern) return emit(art, to, tint, out);
+    const ArtPattern& p = *art.pattern;
+    const Vector2 lo = -size / 2.0f, hi = size / 2.0f;
+    if (size.x <= 0 || size.y <= 0) return;
+    Mesh& mesh = out.mesh();
+    if (p.fill.a > 0) tessellate::rectangle(mesh, to, {0, 0}, size, multiply(p.fill, tint));
+    const int columns = static_cast<int>(std::ceil(size.x / p.tile.x));
+    const int rows = static_cast<int>(std::ceil(size.y / p.tile.y));
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) {
+            const Vector2 origin{lo.x + static_cast<float>(column) * p.tile.x,
+                                 hi.y - static_cast<float>(row + 1) * p.tile.y};
+            for (const auto& s : p.shapes)
+                if (const auto placed = insideRectangle(s, origin, lo, hi))
+                    emitShape(mesh, to, *placed, multiply(s.color, tint));
         }
+    for (const auto& e : p.edges) {
+        const Vector2 along = e.side == ArtEdge::Side::Top || e.side == ArtEdge::Side::Bottom
+                                  ? Vector2{size.x, e.width}
+                                  : Vector2{e.width, size.y};
+        const Vector2 center = e.side == ArtEdge::Side::Top      ? Vector2{0, hi.y - e.width / 2}
+                               : e.side == ArtEdge::Side::Bottom ? Vector2{0, lo.y + e.width / 2}
+                               : e.side == ArtEdge::Side::Left   ? Vector2{lo.x + e.width / 2, 0}
+                                                                 : Vector2{hi.x - e.width / 2, 0};
+        tessellate::rectangle(mesh, to, center, along, multiply(e.color, tint));
     }
 }
 

@@ -10,6 +10,19 @@
 //     {"type": "roundedRectangle", "center": [0, 0], "size": [1, 1], "radius": 0.2, …},
 //     {"type": "polygon", "points": [[0, 0], [1, 0], [0, 1]], "color": "#…"}]}}
 //
+// A pattern recipe covers a rectangle of any size (a SpriteRenderer in "tiled" draw mode
+// gives it; drawn alone it covers one tile), centred on the object:
+//
+//   {"art": {"pattern": {
+//     "fill": "#6d6a66",                       the whole rectangle
+//     "tile": [1.2, 0.5], "shapes": [ … ],     repeated from the top-left corner; a tile's
+//                                              shapes are in [0, w] x [0, h], y up
+//     "edges": [{"side": "top", "width": 0.06, "color": "#ffffff40"}]}}}
+//                                              bands along the sides, drawn last
+//
+// Rectangles and lines that cross the rectangle's border are cut at it; other shapes that
+// would cross it are left out, so nothing is drawn outside the rectangle.
+//
 // A PNG is drawn at 100 pixels per unit. A bad file is logged once and draws nothing.
 
 #include <filesystem>
@@ -33,8 +46,26 @@ struct ArtShape {
     Color color;
 };
 
+/// A band along one side of a pattern's rectangle.
+struct ArtEdge {
+    enum class Side { Top, Bottom, Left, Right };
+    Side side = Side::Top;
+    float width = 0;
+    Color color;
+};
+
+/// What a pattern recipe repeats over a rectangle.
+struct ArtPattern {
+    Color fill{0, 0, 0, 0};
+    Vector2 tile{1};
+    std::vector<ArtShape> shapes;
+    std::vector<ArtEdge> edges;
+};
+
 struct Art {
     std::vector<ArtShape> shapes;
+    /// Set for a pattern recipe (then `shapes` is empty).
+    std::unique_ptr<ArtPattern> pattern;
     /// A PNG's path inside content/ ("" for a recipe) and its size in units.
     std::string image;
     Vector2 imageSize{0};
@@ -61,6 +92,10 @@ public:
 
     /// Appends `art` mapped by `to` and multiplied by `tint`.
     static void emit(const Art& art, const tessellate::Affine& to, Color tint, DrawList& out);
+    /// Appends a pattern recipe over a rectangle of `size` centred on the origin; other art
+    /// is drawn as `emit` draws it.
+    static void emitTiled(const Art& art, const tessellate::Affine& to, Color tint, Vector2 size,
+                          DrawList& out);
 
 private:
     std::unique_ptr<Art> load(const std::string& path);
