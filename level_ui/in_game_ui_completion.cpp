@@ -1,6 +1,8 @@
 // The completion flow of the interface: the celebration, the progress written for later
 // levels, the completion panel with its coins, stars and chapter bar, and the ways on.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -34,6 +36,13 @@ constexpr int uncountedScene = 8;
 constexpr int lastDetourScene = 72;
 constexpr int firstPathScene = 65, lastPathScene = 69;
 constexpr int coinStep = 20;
+// The celebration's stars stand on an arc centred over the cheer, biggest in the middle.
+constexpr float cheerStarSpacing = 120;
+constexpr float cheerStarTop = 200;
+constexpr float cheerStarDrop = 12.5f;
+constexpr float cheerStarBiggest = 110;
+constexpr float cheerStarShrink = 20;
+constexpr float cheerStarSmallest = 70;
 constexpr float coinStepSeconds = 0.05f;
 // Read by the detour of level 9; the saved-state header does not list it.
 constexpr std::string_view SelectBtn10 = "SelectBtn10";
@@ -253,6 +262,29 @@ void hideYellowStar3() {
     if (GameObject* star = GameObject::find("YellowStar3")) star->setActive(false);
 }
 
+// The flow shows some of the five stars (never the fourth, the third only with shots to
+// spare), so the shown ones are laid out again each time one comes: in entry order and
+// symmetric about the middle, whichever they are.
+void layOutCheerStars(const std::vector<Ref<GameObject>>& stars) {
+    std::vector<RectTransform*> shown;
+    for (const Ref<GameObject>& star : stars)
+        if (star && star->activeSelf())
+            if (auto* rect = star->getComponent<RectTransform>()) shown.push_back(rect);
+    const float middle = (static_cast<float>(shown.size()) - 1) / 2;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const float t = static_cast<float>(i) - middle;
+        const float size =
+            std::max(cheerStarSmallest, cheerStarBiggest - cheerStarShrink * std::abs(t));
+        shown[i]->anchoredPosition = {t * cheerStarSpacing, cheerStarTop - cheerStarDrop * t * t};
+        shown[i]->sizeDelta = {size, size};
+    }
+}
+
+void showCheerStar(const InGameUI& ui, std::size_t entry) {
+    ui.StarsCongrates.at(entry)->setActive(true);
+    layOutCheerStars(ui.StarsCongrates);
+}
+
 void drawThrough(const InGameUI& ui, const Ref<Camera>& camera) {
     if (auto* canvas = ui.gameObject().getComponent<Canvas>()) canvas->worldCamera = camera;
 }
@@ -297,23 +329,23 @@ void InGameUI::CongratesPanelActive() {
 }
 
 void InGameUI::StarsCongActive1() {
-    StarsCongrates.at(0)->setActive(true);
+    showCheerStar(*this, 0);
 }
 
 void InGameUI::StarsCongActive2() {
-    StarsCongrates.at(1)->setActive(true);
+    showCheerStar(*this, 1);
 }
 
 void InGameUI::StarsCongActive3() {
-    StarsCongrates.at(2)->setActive(true);
+    showCheerStar(*this, 2);
 }
 
 void InGameUI::StarsCongActive4() {
-    StarsCongrates.at(3)->setActive(true);
+    showCheerStar(*this, 3);
 }
 
 void InGameUI::StarsCongActive5() {
-    StarsCongrates.at(4)->setActive(true);
+    showCheerStar(*this, 4);
 }
 
 void InGameUI::ShowStarsActives() {

@@ -323,6 +323,38 @@ TEST(Completion, AWinResetsTheFailuresAndReportsAnAdventureLevelTwice) {
     EXPECT_EQ(AnalyticsControl::sent().back().parameters.at("level_index"), 73);
 }
 
+// Whichever stars the celebration shows, they stand in entry order, mirrored about the
+// middle: no gap where a star that is not shown would be.
+TEST(Completion, TheCelebrationLaysOutTheStarsItShowsSymmetrically) {
+    using Show = void (InGameUI::*)();
+    const Show show[] = {&InGameUI::StarsCongActive1, &InGameUI::StarsCongActive2,
+                         &InGameUI::StarsCongActive3, &InGameUI::StarsCongActive4,
+                         &InGameUI::StarsCongActive5};
+    const std::vector<std::vector<int>> cases = {{0, 1, 4}, {0, 1, 4, 2},    {0},
+                                                 {1, 3},    {0, 1, 2, 3, 4}, {4, 0}};
+    for (const auto& entries : cases) {
+        Finish level(13);
+        InGameUI& ui = level.ui();
+        ui.Congrates->setActive(true);
+        for (int entry : entries) (ui.*show[entry])();
+        std::vector<RectTransform*> shown;
+        for (const auto& star : ui.StarsCongrates)
+            if (star->activeSelf()) shown.push_back(star->getComponent<RectTransform>());
+        ASSERT_EQ(shown.size(), entries.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            const RectTransform& mirror = *shown[shown.size() - 1 - i];
+            const std::string at =
+                std::to_string(shown.size()) + " stars, slot " + std::to_string(i);
+            EXPECT_FLOAT_EQ(shown[i]->anchoredPosition.x, -mirror.anchoredPosition.x) << at;
+            EXPECT_FLOAT_EQ(shown[i]->anchoredPosition.y, mirror.anchoredPosition.y) << at;
+            EXPECT_EQ(shown[i]->sizeDelta, mirror.sizeDelta) << at;
+            if (i + 1 < shown.size()) {
+                EXPECT_LT(shown[i]->anchoredPosition.x, shown[i + 1]->anchoredPosition.x) << at;
+            }
+        }
+    }
+}
+
 TEST(Completion, TheThirdStarNeedsTwoShotsLeftWhateverTheStarsAwarded) {
     struct Case {
         int shotsLeft;
