@@ -355,10 +355,8 @@ TEST(ShootArea, TouchesAimAnywhereInTheFieldButNotOnTheShootButtonOrTheTopBar) {
         Vector2 point;
         bool aims;
     };
-    const Case cases[] = {{{0, 0}, true},
-                          {{-8.5f, -4.5f}, true},
-                          {{8.5f, 3}, true},
-                          {{7.5f, -3.5f}, false},
+    const Case cases[] = {{{0, 0}, true},        {{-8.5f, -4.5f}, true}, {{8.5f, 3}, true},
+                          {{7.5f, -3.5f}, true}, {{7.5f, -4.5f}, false}, {{-6, -4.5f}, true},
                           {{0, 4.5f}, false}};
     for (const auto& c : cases) {
         std::vector<Collider2D*> found;

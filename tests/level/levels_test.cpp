@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "level/game_events.h"
 #include "level/game_manager.h"
 #include "level_ui/in_game_ui.h"
+#include "platform/physics.h"
+#include "platform/rendering.h"
+#include "platform/ui.h"
 #include "tests/kit/input_events.h"
 #include "tests/kit/test_world.h"
 #include "weapon/bullet_script.h"
@@ -153,6 +157,34 @@ TEST(Levels, NextGoesToTheNextLevelThatIsBuilt) {
     play.ui().NextLevel();
     play.world.step();
     EXPECT_EQ(SceneManager::activeSceneName(), "Level4");
+}
+
+// The Shoot buttons sit on the floor strip: every point under them is inside a solid
+// collider (the floor), never open field where enemies stand and bodies fall, and never
+// the aiming area, so a press on a button never moves the aim.
+TEST(Levels, TheShootButtonsCoverOnlyTheFloor) {
+    constexpr int grid = 6;
+    for (const char* scene : {"Level1", "Level2", "Level4", "Level5"}) {
+        Play play(scene);
+        const Transform& hud = play.ui().HudUI->transform();
+        for (const char* name : {"Shoot Button", "Shoot Button 2"}) {
+            const Rect rect =
+                hud.find(name)->gameObject().getComponent<RectTransform>()->screenRect();
+            std::vector<Collider2D*> found;
+            for (int i = 0; i <= grid; ++i)
+                for (int j = 0; j <= grid; ++j) {
+                    const Vector2 screen = rect.min + rect.size * Vector2(i, j) / float(grid);
+                    const Vector3 world = Camera::main()->screenToWorldPoint(Vector3(screen, 0));
+                    Physics2D::overlapPointAll({world.x, world.y}, found, Physics2D::allLayers);
+                    const std::string at = std::string(scene) + " " + name + " at " +
+                                           std::to_string(screen.x) + ", " +
+                                           std::to_string(screen.y);
+                    EXPECT_FALSE(found.empty()) << at << ": open field";
+                    for (const Collider2D* c : found)
+                        EXPECT_FALSE(c->isTrigger()) << at << ": " << c->name();
+                }
+        }
+    }
 }
 
 }  // namespace
