@@ -13,18 +13,15 @@ const bool registered =
     registerClass<LoadingAdPanel>("LoadingAdPanel", [](ClassBuilder<LoadingAdPanel>& c) {
         c.field("timeout", &LoadingAdPanel::timeout);
         c.field("loadingText", &LoadingAdPanel::loadingText);
+        c.field("noVideoNotice", &LoadingAdPanel::noVideoNotice);
         c.operation("StartTimeout", &LoadingAdPanel::StartTimeout);
         c.operation("StopTimeout", &LoadingAdPanel::StopTimeout);
         c.statics([] { LoadingAdPanel::instance.reset(); });
         c.inspectable();
     });
 
-// Without a manager no video can come: the caller hears that its request was abandoned, in
-// the next frame rather than inside its own call, so that its offer comes back.
-void answerUnserved(StatusCallback caller) {
-    log::error("LoadingAdPanel: no advertising manager runs; the rewarded video is canceled");
-    if (!caller) return;
-    ads::MainThreadDispatcher::enqueue([caller] { caller(AdStatus::Canceled); });
+bool noVideoCame(AdStatus status) {
+    return status == AdStatus::Failed || status == AdStatus::Canceled;
 }
 
 }  // namespace
@@ -42,14 +39,20 @@ void LoadingAdPanel::onDisable() {
     timeoutRoutine = {};
 }
 
+void LoadingAdPanel::onDestroy() {
+    if (notice_) GameObject::destroy(&notice_->gameObject());
+}
+
 void LoadingAdPanel::ShowAd(AdType type, StatusCallback caller, bool showPanel, float /*delay*/) {
     if (type != AdType::Rewarded) return;
     MediationAdsManager* manager = MediationAdsManager::instance.get();
-    if (!manager) return answerUnserved(std::move(caller));
+    if (!manager) return answerUnserved(std::move(caller), showPanel);
     manager->CanShowRewarded(true);
     const Ref<LoadingAdPanel> self(this);
-    callBack = caller.then([self](AdStatus status) {
-        if (self) self->PanelCallback(status);
+    callBack = caller.then([self, showPanel](AdStatus status) {
+        if (!self) return;
+        self->PanelCallback(status);
+        if (showPanel && noVideoCame(status)) self->tellNoVideo();
     });
     manager->ShowRewardedVideo(callBack.then([self](AdStatus status) {
         if (self) self->RewardedCallback(status);
@@ -116,6 +119,30 @@ void LoadingAdPanel::giveUp() {
     }
     hide();
     if (StatusCallback chain = std::exchange(callBack, {})) chain(AdStatus::Canceled);
+}
+
+// Without a manager no video can come: the caller hears that its request was abandoned, in
+// the next frame rather than inside its own call, so that its offer comes back.
+void LoadingAdPanel::answerUnserved(StatusCallback caller, bool showPanel) {
+    log::error("LoadingAdPanel: no advertising manager runs; the rewarded video is canceled");
+    if (showPanel) tellNoVideo();
+    if (!caller) return;
+    ads::MainThreadDispatcher::enqueue([caller] { caller(AdStatus::Canceled); });
+}
+
+// Every request goes through this panel, so every offer that ends without a video is
+// answered here rather than by each caller.
+void LoadingAdPanel::tellNoVideo() {
+    if (!notice_ && noVideoNotice) {
+        GameObject* copy = GameObject::instantiate(&*noVideoNotice);
+        GameObject::dontDestroyOnLoad(copy);
+        notice_ = copy->getComponent<NoVideoNotice>();
+        if (!notice_) {
+            log::error("LoadingAdPanel: the no-video notice has no NoVideoNotice");
+            GameObject::destroy(copy);
+        }
+    }
+    if (notice_) notice_->Show();
 }
 
 void LoadingAdPanel::hide() {

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
+#include "platform/ui.h"
 #include "tests/ads/ads_world.h"
 
 namespace rc::test {
@@ -100,6 +102,59 @@ TEST(LoadingAdPanel, TheCallerHearsTheTimeOutOnceTheRequestIsGivenUpEverywhere) 
     EXPECT_FALSE(canShow);
     EXPECT_FALSE(slotHeld);
     EXPECT_FALSE(ads.panel().callBack);
+}
+
+bool noticeShown(const AdsWorld& ads) {
+    const GameObject* notice = ads.world.object("No Video Notice");
+    return notice && notice->activeInHierarchy();
+}
+
+// Whatever way no video comes, the player is told for a moment; a video that comes, even
+// one closed early, needs no notice.
+TEST(LoadingAdPanel, SaysForAMomentThatNoVideoCame) {
+    struct Case {
+        const char* mode;
+        double heardBy;
+        bool notice;
+    };
+    const Case cases[] = {{"fail", 3, true},
+                          {"no-fill", timeout + 0.1, true},
+                          {"slow", timeout + 0.1, true},
+                          {"fill", 3, false},
+                          {"close-early", 6, false}};
+    for (const auto& c : cases) {
+        AdsWorld ads(c.mode);
+        Caller caller;
+        ads.request(caller, 0);
+        ads.world.stepSeconds(c.heardBy);
+        ASSERT_FALSE(caller.heard.empty()) << c.mode;
+        EXPECT_EQ(noticeShown(ads), c.notice) << c.mode;
+        if (!c.notice) continue;
+        const Transform* label =
+            ads.world.object("No Video Notice")->transform().find("Plate/Label");
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->gameObject().getComponent<Text>()->text, "No video available right now");
+        ads.world.stepSeconds(2.1);
+        EXPECT_FALSE(noticeShown(ads)) << c.mode << ": gone after 2 s";
+    }
+}
+
+TEST(LoadingAdPanel, SaysNoVideoCameWithoutAManagerButNotForARequestItDoesNotShow) {
+    AdsWorld quiet("fail");
+    Caller unseen;
+    quiet.request(unseen, 0, false);
+    quiet.world.stepSeconds(3);
+    EXPECT_EQ(unseen.heard, (std::vector{Failed}));
+    EXPECT_FALSE(noticeShown(quiet));
+
+    AdsWorld ads;
+    GameObject::destroy(&ads.manager().gameObject());
+    ads.world.step();
+    Caller caller;
+    ads.request(caller, 0);
+    ads.world.step();
+    EXPECT_EQ(caller.heard, (std::vector{Canceled}));
+    EXPECT_TRUE(noticeShown(ads));
 }
 
 }  // namespace
