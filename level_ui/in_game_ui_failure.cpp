@@ -32,8 +32,12 @@ constexpr float skipVideoDelay = 2;
 constexpr std::string_view causePath = "Box/Cause";
 constexpr std::string_view moreShotsPath = "Box/More Shots Button";
 constexpr std::string_view moreTimePath = "Box/More Time Button";
-// The diamond balance shown on each offer.
+// The diamond balance shown on each offer, and its button that pays with diamonds.
 constexpr std::string_view balancePath = "Box/Balance";
+constexpr std::string_view reloadDiamondsPath = "Box/Reload Diamonds Button";
+constexpr std::string_view timeDiamondsPath = "Box/Time Diamonds Button";
+// How the parts of a diamond button that the balance cannot pay are faded.
+constexpr float unaffordableAlpha = 0.45f;
 
 GameObject* partOf(const Ref<GameObject>& panel, std::string_view path) {
     Transform* part = panel ? panel->transform().find(path) : nullptr;
@@ -65,9 +69,22 @@ void explainFailure(const InGameUI& ui) {
         moreTime->setActive(!outOfShots);
 }
 
-void showBalance(const Ref<GameObject>& offer) {
-    setTextOf(partOf(offer, balancePath),
-              "You have " + std::to_string(SaveStore::getInt(keys::Diamonds)) + " diamonds");
+// A price the balance cannot pay looks disabled, but the button still answers: its press
+// explains, with the not-enough notice, why nothing was bought.
+void lookAffordable(GameObject* button, bool affordable) {
+    if (!button) return;
+    if (auto* control = button->getComponent<Button>())
+        control->normalColor = affordable ? Color{1, 1, 1, 1} : control->disabledColor;
+    for (Graphic* part : button->getComponentsInChildren<Graphic>(true)) {
+        if (part->gameObject().getComponent<Button>()) continue;
+        part->color.a = affordable ? 1 : unaffordableAlpha;
+    }
+}
+
+void showBalance(const Ref<GameObject>& offer, std::string_view diamondsButtonPath) {
+    const int balance = SaveStore::getInt(keys::Diamonds);
+    setTextOf(partOf(offer, balancePath), "You have " + std::to_string(balance) + " diamonds");
+    lookAffordable(partOf(offer, diamondsButtonPath), balance >= secondChancePrice);
 }
 
 void reportFailureOnce(const InGameUI& ui) {
@@ -194,7 +211,7 @@ void InGameUI::ReloadReawrdActive() {
     const GameManager& gm = controller();
     silenceLevelSounds(gm);
     showIfSet(gm.HelpPrincesImg, false);
-    showBalance(ReloadRewardPanel);
+    showBalance(ReloadRewardPanel, reloadDiamondsPath);
 }
 
 void InGameUI::ReloadReawrDeactive() {
@@ -204,7 +221,7 @@ void InGameUI::ReloadReawrDeactive() {
 void InGameUI::TimerReawrdActive() {
     TimerRewardPanel->setActive(true);
     silenceLevelSounds(controller());
-    showBalance(TimerRewardPanel);
+    showBalance(TimerRewardPanel, timeDiamondsPath);
 }
 
 void InGameUI::reload_gun_reward() {

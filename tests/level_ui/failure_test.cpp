@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "ads/loading_ad_panel.h"
 #include "ads/mediation_ads_manager.h"
@@ -276,6 +277,39 @@ TEST(FailureFlow, TheNoticeShowsWheneverTheBalanceCannotPayAnotherSecondChance) 
         EXPECT_EQ(diamonds(), c.pays ? c.balance - 2 : c.balance) << c.balance;
         EXPECT_EQ(level.gm().currentShot, c.pays ? 5 : 0) << c.balance;
         EXPECT_EQ(level.ui().NoRewardedTxtDiamond->activeSelf(), c.notice) << c.balance;
+    }
+}
+
+// A price the balance cannot pay looks disabled on both offers, yet its press still answers
+// with the not-enough notice.
+TEST(FailureFlow, PayingWithDiamondsLooksDisabledWhileTheBalanceCannotPay) {
+    struct Case {
+        int balance;
+        bool affordable;
+    };
+    const Case cases[] = {{0, false}, {1, false}, {2, true}, {5, true}};
+    for (const auto& c : cases) {
+        Level level;
+        SaveStore::setInt(keys::Diamonds, c.balance);
+        level.load(9);
+        level.runOutOfShots();
+        InGameUI& ui = level.ui();
+        ui.ReloadReawrdActive();
+        ui.TimerReawrdActive();
+        for (const auto& [offer, path] :
+             {std::pair{&ui.ReloadRewardPanel, "Box/Reload Diamonds Button"},
+              std::pair{&ui.TimerRewardPanel, "Box/Time Diamonds Button"}}) {
+            GameObject& pay = (*offer)->transform().find(path)->gameObject();
+            const auto* button = pay.getComponent<Button>();
+            EXPECT_TRUE(button->interactable) << path;
+            EXPECT_EQ(button->stateColor().a < 1, !c.affordable) << path << " " << c.balance;
+            const auto* label = pay.transform().find("Label")->gameObject().getComponent<Text>();
+            EXPECT_EQ(label->color.a < 1, !c.affordable) << path << " " << c.balance;
+        }
+        if (c.affordable) continue;
+        ui.TimerRewardPanel->setActive(false);
+        level.tap("Reload Diamonds Button");
+        EXPECT_TRUE(shown(ui.NoRewardedTxtDiamond)) << c.balance;
     }
 }
 
