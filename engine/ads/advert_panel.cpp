@@ -25,6 +25,12 @@ constexpr double timeSlack = 1e-6;
 // Above every canvas of the game.
 constexpr int panelSortingOrder = 1000;
 constexpr Color textColour{1, 1, 1, 1};
+constexpr Color mutedColour{0.55f, 0.58f, 0.66f, 1};
+constexpr Color backgroundColour{0.07f, 0.07f, 0.1f, 1};
+constexpr Color barColour{0.16f, 0.17f, 0.23f, 1};
+constexpr Color videoColour{0.12f, 0.13f, 0.18f, 1};
+constexpr Color closeTextColour{0.12f, 0.12f, 0.16f, 1};
+constexpr float barHeight = 110;
 
 const bool registered = registerClass<AdvertPanel>(
     "AdvertPanel", [](ClassBuilder<AdvertPanel>& c) { c.operation("close", &AdvertPanel::close); });
@@ -55,21 +61,51 @@ Text* text(GameObject& parent, std::string name, const Layout& layout, std::stri
     return label;
 }
 
-void background(GameObject& root) {
-    GameObject* object = element(root, "Advert Background", {{0.5f, 0.5f}, {0, 0}, {0, 0}});
+GameObject* stretched(GameObject& parent, std::string name, Vector2 anchorMin, Vector2 anchorMax,
+                      Vector2 sizeDelta = {0, 0}) {
+    GameObject* object = element(parent, std::move(name), {{0.5f, 0.5f}, {0, 0}, sizeDelta});
     auto* rect = object->getComponent<RectTransform>();
-    rect->anchorMin = {0, 0};
-    rect->anchorMax = {1, 1};
-    // It takes every press, so that nothing of the game beneath is reached.
-    object->addComponent<Image>()->color = {0.07f, 0.07f, 0.1f, 0.97f};
+    rect->anchorMin = anchorMin;
+    rect->anchorMax = anchorMax;
+    return object;
+}
+
+// Opaque, so that nothing of the game shows through the advert; it takes every press, so
+// that nothing of the game beneath is reached.
+void background(GameObject& root) {
+    stretched(root, "Advert Background", {0, 0}, {1, 1})->addComponent<Image>()->color =
+        backgroundColour;
+}
+
+// The band at the top that names the page and holds its close button.
+void titleBar(GameObject& root) {
+    auto* bar = stretched(root, "Advert Bar", {0, 1}, {1, 1}, {0, barHeight});
+    bar->getComponent<RectTransform>()->pivot = {0.5f, 1};
+    auto* band = bar->addComponent<Image>();
+    band->color = barColour;
+    band->raycastTarget = false;
+}
+
+// Where the sponsored video would play: a framed screen with a play mark.
+void videoArea(GameObject& root) {
+    GameObject* frame = element(root, "Advert Video", {{0.5f, 0.5f}, {0, -10}, {820, 400}});
+    auto* screen = frame->addComponent<Image>();
+    screen->color = videoColour;
+    screen->raycastTarget = false;
+    text(*frame, "Advert Video Mark", {{0.5f, 0.5f}, {0, 40}, {200, 160}}, "\u25B6", 120,
+         mutedColour);
 }
 
 Button* closeButton(GameObject& root) {
-    GameObject* object = element(root, "Close Advert", {{1, 1}, {-30, -30}, {220, 70}});
-    object->addComponent<Image>()->color = {0.92f, 0.92f, 0.9f, 1};
+    GameObject* object = element(root, "Close Advert", {{1, 1}, {-24, -17}, {200, 76}});
+    object->addComponent<Image>()->color = {0.96f, 0.96f, 0.94f, 1};
     auto* button = object->addComponent<Button>();
-    text(*object, "Close Advert Label", {{0.5f, 0.5f}, {0, 0}, {200, 60}}, "Close", 32,
-         {0.12f, 0.12f, 0.16f, 1});
+    text(*object, "Close Advert Cross", {{0, 0.5f}, {18, 0}, {44, 60}}, "\u2715", 34,
+         closeTextColour)
+        ->bold = true;
+    text(*object, "Close Advert Label", {{0.5f, 0.5f}, {22, 0}, {130, 60}}, "Close", 34,
+         closeTextColour)
+        ->bold = true;
     return button;
 }
 
@@ -81,10 +117,14 @@ AdvertPanel* AdvertPanel::open(std::shared_ptr<ads::RewardedAd::State> advert,
     GameObject::dontDestroyOnLoad(root);
     root->addComponent<Canvas>()->sortingOrder = panelSortingOrder;
     background(*root);
-    text(*root, "Advert Title", {{0.5f, 1}, {0, -60}, {800, 80}}, "Advertisement", 56, textColour)
+    titleBar(*root);
+    text(*root, "Advert Title", {{0.5f, 1}, {0, -17}, {700, 76}}, "Advertisement", 52, textColour)
         ->bold = true;
-    auto* countdown = text(*root, "Advert Countdown", {{0.5f, 0.5f}, {0, 0}, {800, 70}},
+    videoArea(*root);
+    auto* countdown = text(*root, "Advert Countdown", {{0.5f, 0.5f}, {0, -140}, {800, 70}},
                            "Reward in 5", 44, textColour);
+    text(*root, "Advert Hint", {{0.5f, 0}, {0, 40}, {1000, 40}},
+         "Watch to the end to earn your reward; closing early earns nothing.", 24, mutedColour);
     Button* close = closeButton(*root);
 
     auto* panel = root->addComponent<AdvertPanel>();

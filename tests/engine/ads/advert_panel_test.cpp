@@ -50,6 +50,8 @@ TEST(AdvertPanel, CountsFiveSecondsOfRealTimeDownEvenWhileTheGameIsPaused) {
     EXPECT_NE(close->getComponent<Button>(), nullptr);
     EXPECT_EQ(v.text("Close Advert Label"), "Close");
     EXPECT_EQ(v.world.object("Advert Panel")->getComponent<Canvas>()->sortingOrder, 1000);
+    EXPECT_EQ(v.world.object("Advert Background")->getComponent<Image>()->color.a, 1)
+        << "nothing of the game shows through the advert";
 
     const std::pair<int, const char*> seconds[] = {
         {60, "Reward in 4"}, {60, "Reward in 3"}, {60, "Reward in 2"}, {60, "Reward in 1"}};
