@@ -54,6 +54,11 @@ bool backKeyUp();
 /// Whether the device has a gyroscope. This platform has none: always false.
 bool gyroscopeAvailable();
 
+/// Whether the device has a touch screen, so that the game can speak of fingers rather than
+/// of the mouse. Asked of the system at each call (a touch device may come and go); a
+/// headless run has no touch screen: false.
+bool touchScreenAvailable();
+
 /// Whether the keyboard's space bar was pressed during this frame (desktop only; a phone
 /// has none). Interface buttons with `shortcut` "space" answer it.
 bool spaceKeyDown();

@@ -1,8 +1,11 @@
 #include "engine/input/input_system.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/device/device_control.h"
 #include "engine/sdl/window.h"
 #include "engine/world.h"
 #include "platform/engine/log.h"
@@ -233,6 +236,11 @@ bool spaceKeyDown() {
 }
 bool gyroscopeAvailable() {
     return false;
+}
+// Headless there is no screen to touch, whatever the machine has; SDL knows its touch
+// devices only once the window has started video.
+bool touchScreenAvailable() {
+    return DeviceControl::windowed() && SDL_GetNumTouchDevices() > 0;
 }
 
 }  // namespace Input
