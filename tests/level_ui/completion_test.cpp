@@ -326,17 +326,14 @@ TEST(Completion, AWinResetsTheFailuresAndReportsAnAdventureLevelTwice) {
 // Whichever stars the celebration shows, they stand in entry order, mirrored about the
 // middle: no gap where a star that is not shown would be.
 TEST(Completion, TheCelebrationLaysOutTheStarsItShowsSymmetrically) {
-    using Show = void (InGameUI::*)();
-    const Show show[] = {&InGameUI::StarsCongActive1, &InGameUI::StarsCongActive2,
-                         &InGameUI::StarsCongActive3, &InGameUI::StarsCongActive4,
-                         &InGameUI::StarsCongActive5};
     const std::vector<std::vector<int>> cases = {{0, 1, 4}, {0, 1, 4, 2},    {0},
                                                  {1, 3},    {0, 1, 2, 3, 4}, {4, 0}};
     for (const auto& entries : cases) {
         Finish level(13);
         InGameUI& ui = level.ui();
         ui.Congrates->setActive(true);
-        for (int entry : entries) (ui.*show[entry])();
+        for (int entry : entries) ui.invoke("StarsCongActive" + std::to_string(entry + 1), 0);
+        level.world.step();
         std::vector<RectTransform*> shown;
         for (const auto& star : ui.StarsCongrates)
             if (star->activeSelf()) shown.push_back(star->getComponent<RectTransform>());
