@@ -237,9 +237,12 @@ bool clear(b2World& world, Vector2 at) {
                              {at.x, at.y + margin}};
     for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
         if (!b->IsEnabled()) continue;
-        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext())
+        for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+            // Triggers (the aiming area over the whole field, the message zones) stop nothing.
+            if (f->IsSensor()) continue;
             for (const b2Vec2& p : around)
                 if (f->TestPoint(p)) return false;
+        }
     }
     return true;
 }
