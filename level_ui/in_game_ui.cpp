@@ -381,11 +381,17 @@ bool videoLoading() {
     return LoadingAdPanel::instance && LoadingAdPanel::instance->gameObject().activeSelf();
 }
 
+// Something over the whole game takes the player's input: the advert (or another app) has
+// the focus, or a loading panel is up.
+bool covered(const InGameUI& ui) {
+    return !ui.hasFocus || ui.beingLeft() || videoLoading();
+}
+
 // Back goes to the topmost panel: the privacy text and the settings go back to the pause,
 // either pause panel resumes, and a level in play pauses. Under a loading panel or an
 // advert it is not the level's.
 void answerBackKey(InGameUI& ui) {
-    if (!ui.hasFocus || ui.beingLeft() || videoLoading()) return;
+    if (covered(ui)) return;
     if (!ui.Privacy_Panel.empty() && shownIfSet(ui.Privacy_Panel[0])) return ui.CrossPrivacy();
     if (shownIfSet(ui.SettingsPanel) || shownIfSet(ui.SettingsPanel2))
         return ui.BackFromSettingBtn();
@@ -501,8 +507,7 @@ void InGameUI::onApplicationFocus(bool focused) {
 }
 
 bool InGameUI::acceptsPlay() const {
-    if (outcomeDecided() || PanelsEnabled || !hasFocus || Time::timeScale() <= 0) return false;
-    return !beingLeft() && !videoLoading();
+    return !outcomeDecided() && !PanelsEnabled && Time::timeScale() > 0 && !covered(*this);
 }
 
 bool InGameUI::levelAcceptsPlay() {

@@ -121,6 +121,13 @@ void noticeIfShortOfDiamonds(const InGameUI& ui) {
         ui.NoRewardedTxtDiamond->setActive(true);
 }
 
+// The level's one outcome is now a loss; a second loss report changes nothing.
+void loseTheLevel(InGameUI& ui) {
+    if (ui.lost) return;
+    ui.lost = true;
+    ui.endPlay();
+}
+
 }  // namespace
 
 void InGameUI::OnGameOver(Object* /*sender*/, const EventArgs& /*args*/) {
@@ -145,8 +152,7 @@ void InGameUI::over() {
     // comes second.
     if (controller().StickManCount <= 0 || GameOverUi->activeSelf() || GameCompleteUI->activeSelf())
         return;
-    lost = true;
-    endPlay();
+    loseTheLevel(*this);
     LevelFailHintText->text =
         scenes::current() >= firstHintScene ? "Try Again For Free Hint!" : "Try Again!";
     if (failed) {
@@ -175,10 +181,7 @@ void InGameUI::full_failed() {
 void InGameUI::FailActive() {
     // A won level shows no failure; a death reported without a game over loses it now.
     if (completionBegun) return;
-    if (!lost) {
-        lost = true;
-        endPlay();
-    }
+    loseTheLevel(*this);
     PanelsEnabled = true;
     GameOverUi->setActive(false);
     GameOverUi2->setActive(true);

@@ -90,16 +90,16 @@ int slotOf(const Zone& zone, std::string_view tag) {
     return slot >= lowest && slot <= enemySlots ? slot : 0;
 }
 
-void showZoneMessage(BulletScript& bullet, const Zone& zone, int slot) {
-    bullet.invoke(std::string(zone.atOnce) + std::to_string(slot), 0);
-    if (!zone.later.empty())
-        bullet.invoke(std::string(zone.later) + std::to_string(slot), messageShownFor);
-    if (zone.sound && bullet.soundcontrol)
-        SoundController::play((*bullet.soundcontrol).*zone.sound);
+// The registered operation of enemy slot `slot`, such as "ActiveMsgEnemy2".
+std::string slotOperation(std::string_view operation, int slot) {
+    return std::string(operation) + std::to_string(slot);
 }
 
-std::string missOperation(std::string_view operation, int slot) {
-    return std::string(operation) + std::to_string(slot);
+void showZoneMessage(BulletScript& bullet, const Zone& zone, int slot) {
+    bullet.invoke(slotOperation(zone.atOnce, slot), 0);
+    if (!zone.later.empty()) bullet.invoke(slotOperation(zone.later, slot), messageShownFor);
+    if (zone.sound && bullet.soundcontrol)
+        SoundController::play((*bullet.soundcontrol).*zone.sound);
 }
 
 bool contains(std::string_view text, std::string_view part) {
@@ -241,7 +241,7 @@ void BulletScript::onDisable() {
     // A flight that ends inside a miss zone, or just after one, ended on its enemy or short
     // of it, not past it.
     missCrossings_.clear();
-    for (int slot = 1; slot <= enemySlots; ++slot) callOffMiss(slot);
+    for (const int slot : std::vector<int>(pendingMisses_)) callOffMiss(slot);
     if (flying_) {
         flying_ = false;
         --flightsInProgress;
@@ -332,20 +332,21 @@ void BulletScript::onTriggerExit2D(Collider2D& other) {
     if (slot == 0 || std::erase(missCrossings_, slot) == 0) return;
     // A zone switched off because its enemy was hit says nothing about this flight.
     if (!other.isActiveAndEnabled()) return;
-    invoke(missOperation(missZone.atOnce, slot), missShownAfter);
-    invoke(missOperation(missZone.later, slot), missShownAfter + messageShownFor);
+    pendingMisses_.push_back(slot);
+    invoke(slotOperation(missZone.atOnce, slot), missShownAfter);
+    invoke(slotOperation(missZone.later, slot), missShownAfter + messageShownFor);
 }
 
 // A miss that has not shown yet is no miss after all.
 void BulletScript::callOffMiss(int slot) {
-    const std::string show = missOperation(missZone.atOnce, slot);
-    if (!isInvoking(show)) return;
-    cancelInvoke(show);
-    cancelInvoke(missOperation(missZone.later, slot));
+    if (std::erase(pendingMisses_, slot) == 0) return;
+    cancelInvoke(slotOperation(missZone.atOnce, slot));
+    cancelInvoke(slotOperation(missZone.later, slot));
 }
 
 template <int Slot>
 void BulletScript::ActiveMsgEnemy() {
+    std::erase(pendingMisses_, Slot);
     if (gameManager) setSlot(gameManager->EnemyMsg, Slot, true);
     play(missZone.sound);
 }

@@ -135,6 +135,8 @@ private:
     /// Enemy slots whose miss zone this flight is crossing: a miss shows only once the
     /// projectile has left the zone without hitting that enemy.
     std::vector<int> missCrossings_;
+    /// Enemy slots whose miss message is due but not shown yet.
+    std::vector<int> pendingMisses_;
 };
 
 }  // namespace rc

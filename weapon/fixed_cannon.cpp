@@ -135,7 +135,8 @@ void FixedCannon::keepCursorInView() {
 }
 
 bool FixedCannon::readyToFire() const {
-    // A request made with no shot left stays pending until a second chance adds shots.
+    // A request made with no shot left waits while the last shot may still win the level;
+    // the end of the level drops it. Nothing fires while something covers the level.
     const double sinceLastShot = Time::timeSinceLevelLoad() - currentFireTime;
     return sinceLastShot > timeBetweenBirdSpawn && gameManager->ShootLaser &&
            gameManager->currentShot > 0 && LaserPool && InGameUI::levelAcceptsPlay();
