@@ -1,11 +1,10 @@
 #pragma once
 // The fixed, ordered list of scenes by build index.
 
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "engine/content/content_error.h"
 

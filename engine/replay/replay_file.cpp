@@ -48,9 +48,8 @@ std::optional<T> number(std::string_view word) {
 
 std::optional<Kind> kindNamed(std::string_view word) {
     constexpr std::pair<std::string_view, Kind> kinds[] = {
-        {"down", Kind::Down}, {"move", Kind::Move},   {"up", Kind::Up},      {"tap", Kind::Tap},
-        {"key", Kind::Key},   {"focus", Kind::Focus}, {"clock", Kind::Clock},
-        {"wait", Kind::Wait}};
+        {"down", Kind::Down}, {"move", Kind::Move},   {"up", Kind::Up},       {"tap", Kind::Tap},
+        {"key", Kind::Key},   {"focus", Kind::Focus}, {"clock", Kind::Clock}, {"wait", Kind::Wait}};
     for (const auto& [name, kind] : kinds)
         if (word == name) return kind;
     return std::nullopt;

@@ -157,10 +157,9 @@ TEST_F(App, TheDumpHasItsKeysInOrder) {
 TEST_F(App, HelpNamesEveryOption) {
     const auto run = runApp(dir_.path(), {"--help"});
     EXPECT_EQ(run.code, 0);
-    for (const char* option :
-         {"--headless", "--data-dir", "--scene", "--frames", "--seed", "--replay", "--record",
-          "--screenshot", "--state-dump", "--check-content", "--fullscreen", "--windowed",
-          "--window"})
+    for (const char* option : {"--headless", "--data-dir", "--scene", "--frames", "--seed",
+                               "--replay", "--record", "--screenshot", "--state-dump",
+                               "--check-content", "--fullscreen", "--windowed", "--window"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 

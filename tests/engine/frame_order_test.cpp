@@ -66,18 +66,17 @@ TEST(FrameOrder, EveryPhaseRunsInItsPlace) {
                                 c.ends_with("destroy") || c.ends_with("disable");
         if (!other || structural) seen.push_back(c);
     }
-    EXPECT_EQ(
-        seen,
-        (Calls{// Frame 1 (1/60 s: no physics step is due yet).
-               "input", "start", "update", "late", "systems", "draw",
-               // Frame 2: focus first, then the first fixed update and physics step; requests made
-               // in the update.
-               "input", "focus", "fixed", "physics", "update", "late", "systems", "draw",
-               // The destruction, then the scene change, at the end of the frame.
-               "victim.disable", "victim.destroy", "second.awake", "second.enable",
-               // Frame 3: the delayed call and the routine run after the updates.
-               "input", "fixed", "physics", "update", "delayed", "routine", "late", "systems",
-               "draw", "end of frame"}));
+    EXPECT_EQ(seen,
+              (Calls{// Frame 1 (1/60 s: no physics step is due yet).
+                     "input", "start", "update", "late", "systems", "draw",
+                     // Frame 2: focus first, then the first fixed update and physics step; requests
+                     // made in the update.
+                     "input", "focus", "fixed", "physics", "update", "late", "systems", "draw",
+                     // The destruction, then the scene change, at the end of the frame.
+                     "victim.disable", "victim.destroy", "second.awake", "second.enable",
+                     // Frame 3: the delayed call and the routine run after the updates.
+                     "input", "fixed", "physics", "update", "delayed", "routine", "late", "systems",
+                     "draw", "end of frame"}));
 }
 
 }  // namespace

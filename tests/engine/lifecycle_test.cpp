@@ -140,12 +140,9 @@ TEST(Lifecycle, ACoverTakesTheFocusOnceAndTheWindowsOwnChangesWaitBehindIt) {
         Calls heard;
     };
     const Case cases[] = {
-        {"cC", {"a.blur", "a.focus"}},
-        {"cwWC", {"a.blur", "a.focus"}},
-        {"ccCC", {"a.blur", "a.focus"}},
-        {"wcCW", {"a.blur", "a.focus"}},
-        {"cwCW", {"a.blur", "a.focus"}},
-        {"wW", {"a.blur", "a.focus"}},
+        {"cC", {"a.blur", "a.focus"}},   {"cwWC", {"a.blur", "a.focus"}},
+        {"ccCC", {"a.blur", "a.focus"}}, {"wcCW", {"a.blur", "a.focus"}},
+        {"cwCW", {"a.blur", "a.focus"}}, {"wW", {"a.blur", "a.focus"}},
     };
     for (const Case& c : cases) {
         TestWorld t;

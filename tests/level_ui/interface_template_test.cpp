@@ -8,7 +8,6 @@
 #include "level_ui/in_game_ui.h"
 #include "platform/animation.h"
 #include "tests/kit/input_events.h"
-#include "tests/kit/input_events.h"
 #include "tests/kit/test_world.h"
 
 namespace rc::test {

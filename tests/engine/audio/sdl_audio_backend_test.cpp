@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "engine/audio/clip_bank.h"
 #include "tests/kit/scoped_env.h"
 
