@@ -6,10 +6,14 @@ function(rc_warnings target)
     -Wno-sign-conversion -Werror -Wno-error=restrict)
 endfunction()
 
-# A game folder is a static library that sees only platform/ and the standard library.
-# It is linked whole so that the behaviours' self-registration is never dropped.
+# A game folder is a static library of every source below it, seeing platform/, the game
+# folders below it and the standard library. It is linked whole so that the behaviours'
+# self-registration is never dropped.
 function(rc_game_library folder)
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
+  if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${folder})
+    message(FATAL_ERROR "game folder ${folder}/ is listed in cmake/GameFolders.cmake but missing")
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${folder}/*.cpp)
   set(target rc_${folder})
   if(sources)
     add_library(${target} STATIC ${sources})

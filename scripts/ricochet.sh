@@ -10,7 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev libglm-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-  xvfb xauth desktop-file-utils appstream help2man
+  xvfb xauth desktop-file-utils appstream help2man clang-format
 )
 
 # The suites of the advertising SDK and of the game's advertising classes.
