@@ -1,19 +1,28 @@
 #pragma once
-// The reward dispatcher: grants what `MainMenu::videoNumber` names when the viewer has
-// earned the reward of a rewarded video, or when the player pays diamonds instead.
+// The reward dispatcher: grants what `MenuChoices::videoNumber` names when the viewer has
+// earned the reward of a rewarded video, or when the player pays diamonds instead. What a
+// reward grants belongs to the part of the game that owns what it changes (the level's
+// interface its second chances and coin offers, the menu its gifts and unlocks); each
+// registers its grants here, so the dispatcher knows none of them.
+
+#include <functional>
 
 #include "platform/engine.h"
 
 namespace rc {
 
-/// The rewards that `MainMenu::videoNumber` selects, shared by the callers that choose one
-/// and the dispatcher that grants it.
+/// The rewards that `MenuChoices::videoNumber` selects, shared by the callers that choose one
+/// and the parts that grant it.
 namespace rewards {
 constexpr int menuCoins = 1;
+constexpr int unlockLevel16 = 2;
+constexpr int unlockLevel31 = 3;
+constexpr int unlockLevel46 = 4;
 constexpr int reload = 5;
 constexpr int extraTime = 6;
 constexpr int skipLevel = 7;
 constexpr int tenPercent = 8;
+constexpr int menuGift = 9;
 constexpr int doubleCoins = 10;
 }  // namespace rewards
 
@@ -29,8 +38,12 @@ public:
 
     void awake() override;
 
-    /// Grants the reward selected by `MainMenu::videoNumber`.
+    /// Grants the reward selected by `MenuChoices::videoNumber`.
     void GetReward();
+
+    /// Registers what `reward` grants; a reward has one grant. Returns whether it was
+    /// added, for registration at start-up.
+    static bool addGrant(int reward, std::function<void()> grant);
 };
 
 }  // namespace rc

@@ -4,11 +4,12 @@
 #include <cmath>
 #include <string>
 
+#include "level/balances.h"
 #include "level/game_events.h"
+#include "level/level_screen.h"
+#include "level/menu_choices.h"
 #include "level/save_keys.h"
 #include "level/scene_rules.h"
-#include "level_ui/in_game_ui.h"
-#include "menu/main_menu.h"
 #include "platform/animation.h"
 #include "platform/rendering.h"
 
@@ -131,12 +132,12 @@ Ref<GameManager> GameManager::instance;
 
 void GameManager::awake() {
     instance = this;
-    replaceWithCopy<InGameUI>(inGameUITemplate, "interface");
+    replaceWithCopy<LevelScreen>(inGameUITemplate, "interface");
     replaceWithCopy<SoundController>(soundControllerTemplate, "sound holder");
     transform().setPosition({0, 0, 0});
     readBudgets();
     if (scenes::isOneOf(scenes::current(), {43, 44, 58})) {
-        const auto& slider = InGameUI::instance->MoveSlider;
+        const auto& slider = LevelScreen::instance->MoveSlider;
         slider->setActive(true);
         if (slider->transform().childCount() > 0)
             slider->transform().getChild(0)->gameObject().setActive(true);
@@ -208,10 +209,10 @@ void GameManager::placeCharacter() {
         Characters_parent_gamobject->transform().setParent(&Level43Slab->transform());
     if (scene < 73 || scene > 82)
         Characters_parent_gamobject = GameObject::instantiate(
-            InGameUI::instance->characters_new.get(), Vector3(0), Quaternion(1, 0, 0, 0));
+            LevelScreen::instance->characters_new.get(), Vector3(0), Quaternion(1, 0, 0, 0));
     if (!Characters_parent_gamobject)
         log::error("GameManager: the level has no character set; the figure plays alone");
-    const int chosen = MainMenu::current_character;
+    const int chosen = MenuChoices::current_character;
     Transform* characters =
         Characters_parent_gamobject ? &Characters_parent_gamobject->transform() : nullptr;
     Transform* character = characters && chosen >= 0 && chosen < characters->childCount()
@@ -251,7 +252,7 @@ void GameManager::update() {
 
 void GameManager::countDown() {
     // Nothing over the level (a loading panel, an advert) lets its clock run.
-    if (totalTime <= 0 || stopTimer || !InGameUI::levelAcceptsPlay()) return;
+    if (totalTime <= 0 || stopTimer || !LevelScreen::levelAcceptsPlay()) return;
     totalTime -= Time::deltaTime();
     currentTime = static_cast<int>(std::trunc(totalTime));
 }
@@ -260,7 +261,7 @@ void GameManager::warn() {
     // Set first: a warning that fails half way must not stand between the clock and its
     // time-out by running again every frame.
     timer = true;
-    InGameUI& ui = *InGameUI::instance;
+    LevelScreen& ui = *LevelScreen::instance;
     if (Animator* clock = animatorOf(ui.Clock)) clock->setTrigger("time");
     ui.StartTextAnimation();
     GameObject* ticking = GameObject::create("Clock Tick");
@@ -276,7 +277,7 @@ void GameManager::warn() {
 }
 
 void GameManager::timeOut() {
-    InGameUI& ui = *InGameUI::instance;
+    LevelScreen& ui = *LevelScreen::instance;
     if (ui.Clock) ui.Clock->setActive(false);
     if (ui.Alarm) ui.Alarm->setActive(true);
     GameEvents::raiseGameOver();
@@ -293,7 +294,7 @@ void GameManager::SniperShot() {
 }
 
 void GameManager::Blood() {
-    GameObject::instantiate(InGameUI::instance->BloodEffect.get(),
+    GameObject::instantiate(LevelScreen::instance->BloodEffect.get(),
                             PlayerHead->transform().position(), PlayerHead->transform().rotation());
 }
 
@@ -342,9 +343,7 @@ void GameManager::SetStars() {
     const std::string bestKey = keys::sceneStars(SceneManager::activeSceneName());
     if (SaveStore::getInt(bestKey) < stars) SaveStore::setInt(bestKey, stars);
     if (!oncer) awardCoins();
-    if (MainMenu::Instance)
-        for (const auto& text : MainMenu::Instance->TotalCoinsText)
-            if (text) text->text = std::to_string(SaveStore::getInt(keys::TotalCoins));
+    balances::show();
 }
 
 void GameManager::awardCoins() {
@@ -360,7 +359,7 @@ void GameManager::awardCoins() {
     }
     if (!paid) return;
     SaveStore::setInt(keys::TotalCoins, SaveStore::getInt(keys::TotalCoins) + CoinsRecieved);
-    InGameUI::instance->TotalRecievedCoins = CoinsRecieved;
+    LevelScreen::instance->TotalRecievedCoins = CoinsRecieved;
 }
 
 void GameManager::onApplicationFocus(bool focused) {

@@ -10,11 +10,11 @@
 
 #include "ads/loading_ad_panel.h"
 #include "level/game_events.h"
+#include "level/menu_choices.h"
 #include "level/save_keys.h"
 #include "level/scene_rules.h"
 #include "level_ui/hud.h"
 #include "level_ui/ui_parts.h"
-#include "menu/main_menu.h"
 #include "platform/analytics.h"
 #include "platform/animation.h"
 #include "platform/device.h"
@@ -296,6 +296,7 @@ const bool registered = registerClass<InGameUI>("InGameUI", [](ClassBuilder<InGa
     c.classField("failcount", &InGameUI::failcount).classField("home", &InGameUI::home);
     c.statics([] {
         InGameUI::instance.reset();
+        LevelScreen::instance.reset();
         InGameUI::isSound = true;
         InGameUI::isMusic = true;
         InGameUI::failcount = 0;
@@ -307,10 +308,6 @@ const bool registered = registerClass<InGameUI>("InGameUI", [](ClassBuilder<InGa
 }  // namespace
 
 Ref<InGameUI> InGameUI::instance;
-bool InGameUI::isSound = true;
-bool InGameUI::isMusic = true;
-int InGameUI::failcount = 0;
-bool InGameUI::home = false;
 
 namespace {
 
@@ -329,7 +326,7 @@ void stayIfRefused(const InGameUI& ui, bool refused) {
 // bought, and the shields of the bosses it beats drop.
 void dropShieldsOfOwnedGuns() {
     if (!saved(keys::GunsUnlocked)) return;
-    const int chosen = MainMenu::tempGunNumber;
+    const int chosen = MenuChoices::tempGunNumber;
     if (chosen >= 2 && chosen <= 6) {
         SaveStore::setInt(keys::PurchasedDone, 0);
         SaveStore::setInt(keys::purchasedDone(chosen), 1);
@@ -415,6 +412,7 @@ void InGameUI::awake() {
          {&PauseUi, &PauseUi2, &GameOverUi, &GameOverUi2, &GameCompleteUI, &GameCompleteUI2})
         (*panel)->setActive(false);
     instance = this;
+    LevelScreen::instance = this;
     sendLevelEvent("level_start", levelVersionCode);
     dropShieldsOfOwnedGuns();
     Play();
@@ -508,10 +506,6 @@ void InGameUI::onApplicationFocus(bool focused) {
 
 bool InGameUI::acceptsPlay() const {
     return !outcomeDecided() && !PanelsEnabled && Time::timeScale() > 0 && !covered(*this);
-}
-
-bool InGameUI::levelAcceptsPlay() {
-    return !instance || instance->acceptsPlay();
 }
 
 bool InGameUI::beingLeft() const {
@@ -719,7 +713,7 @@ void InGameUI::Restart() {
 void InGameUI::HomeButton() {
     SaveStore::setFloat(keys::Ctime, controller().d_Time);
     home = true;
-    MainMenu::Ismainselectload = true;
+    MenuChoices::Ismainselectload = true;
     AudioListener::setPause(false);
     Time::setTimeScale(1);
     invoke("LoadPanelActive", 0);

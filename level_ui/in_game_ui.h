@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "level/game_manager.h"
+#include "level/level_screen.h"
 #include "level/sound_controller.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
@@ -15,49 +16,28 @@
 
 namespace rc {
 
-class InGameUI : public Behaviour {
+class InGameUI : public LevelScreen {
 public:
-    // Class-wide: they outlive the object and carry values between level runs.
+    /// The running level's interface; `LevelScreen::instance` is the same object.
     static Ref<InGameUI> instance;
-    static bool isSound;
-    static bool isMusic;
-    static int failcount;
-    static bool home;
 
     // Run state.
-    bool failed = true;
-    bool fail_ad_bool = false;
-    bool PanelsEnabled = false;
     bool completed_bool = false;
     float prevTimeScale = 1;
-    std::string levelVersionCode = "58";
     float health = 0;
-    int TotalRecievedCoins = 0;
     int IsLevelCurrent = 0;
     Ref<GameManager> gameManager;
     Ref<SoundController> soundcontrol;
     Ref<GameObject> HintBulb;
-    Ref<GameObject> Hint;
-    Ref<GameObject> shoot_collider_obj;
     Ref<Camera> StarCamera;
     Ref<GameObject> TempCamObject;
-    /// Game complete is raised more than once in a run, and the coin counter may run again;
-    /// the completion flow and the payment of the diamonds happen once a run.
-    bool completionBegun = false;
     bool diamondsPaid = false;
-    /// The level is lost: from the game over the interface takes until a second chance
-    /// resumes the level. A level has one outcome at a time, so while it is lost game
-    /// complete changes nothing, and once its completion has begun game over changes nothing.
-    bool lost = false;
-    /// The game has the focus; an advert or another app may take it.
-    bool hasFocus = true;
 
     // Heads-up display.
     Ref<GameObject> HudUI;
     Ref<GameObject> ShootBtn;
     Ref<GameObject> PauseBtn;
     Ref<GameObject> TimeBar;
-    Ref<GameObject> MoveSlider;
     Ref<GameObject> ButtonHider;
     Ref<GameObject> HintBulbPerma;
     Ref<Text> LevelNo;
@@ -125,36 +105,12 @@ public:
     Ref<GameObject> NoRewardedTxtDiamond;
 
     // Hints and tutorials.
-    Ref<GameObject> help;
     Ref<GameObject> shoothelphand;
     Ref<GameObject> helphandl3;
     Ref<GameObject> StoreGuide;
     Ref<GameObject> level_17;
-    Ref<GameObject> lvl20RescueText;
 
-    // Shared with gameplay.
-    Ref<GameObject> Clock;
-    Ref<GameObject> Alarm;
-    AssetRef Clocktick;
-    /// Mixer group of effect sounds.
-    std::string soundmixer = "sound";
-    Ref<GameObject> BloodEffect;
-    /// Projectile templates, one per gun, indexed like the saved "SelectedGun".
-    std::vector<Ref<GameObject>> Lasers;
-    Ref<GameObject> characters_new;
-
-    /// Won, or lost and not yet resumed by a second chance.
-    bool outcomeDecided() const { return completionBegun || lost; }
-    /// Whether the player's play reaches the level: no outcome yet, no panel, pause or
-    /// loading over it, and the game focused and running. Shots, aiming and the clock
-    /// follow it.
-    bool acceptsPlay() const;
-    /// The running level's `acceptsPlay`; true where no interface runs (bare test scenes).
-    static bool levelAcceptsPlay();
-    /// Whether a death of the player or the captive decides the level: while it is
-    /// undecided, and at the moment a death has just decided it, when both the projectile
-    /// and the figure it hit report that death. Not once the level is won or lost otherwise.
-    bool deathCounts() const { return !completionBegun && (!lost || fail_ad_bool); }
+    bool acceptsPlay() const override;
     /// The player is leaving the level: its loading panel is up.
     bool beingLeft() const;
     /// The level's outcome has just been decided: a pause on its way is called off and a
@@ -218,7 +174,7 @@ public:
     void closehelp();
     void ShowGuidePanel();
     void PlayHintSound();
-    void StartTextAnimation();
+    void StartTextAnimation() override;
     // Completion: the celebration, the panel, the coins, the stars and the ways on.
     void OnGameComplete(Object* sender, const EventArgs& args);
     void CongratesPanelActive();
@@ -266,8 +222,7 @@ public:
     void OnGameOver(Object* sender, const EventArgs& args);
     void over();
     void full_failed();
-    /// Opens the failure panel directly.
-    void FailActive();
+    void FailActive() override;
     void GameOverActive();
     void CrossBtn();
     void FailActiveCrossBtn();

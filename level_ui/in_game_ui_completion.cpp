@@ -11,11 +11,11 @@
 
 #include "ads/loading_ad_panel.h"
 #include "ads/rewarded_on_complete.h"
+#include "level/menu_choices.h"
 #include "level/save_keys.h"
 #include "level/scene_rules.h"
 #include "level_ui/in_game_ui.h"
 #include "level_ui/ui_parts.h"
-#include "menu/main_menu.h"
 #include "platform/analytics.h"
 #include "platform/animation.h"
 #include "platform/device.h"
@@ -529,12 +529,12 @@ void InGameUI::Next_MainMenu() {
 }
 
 void InGameUI::DoubleCoins() {
-    MainMenu::videoNumber = rewards::doubleCoins;
+    MenuChoices::videoNumber = rewards::doubleCoins;
     LoadingAdPanel::requestRewarded({}, 2);
 }
 
 void InGameUI::TenPercentCoins() {
-    MainMenu::videoNumber = rewards::tenPercent;
+    MenuChoices::videoNumber = rewards::tenPercent;
 }
 
 void InGameUI::ShowRateUsPanel() {

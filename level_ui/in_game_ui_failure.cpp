@@ -7,11 +7,11 @@
 #include "ads/ad_status.h"
 #include "ads/loading_ad_panel.h"
 #include "ads/rewarded_on_complete.h"
+#include "level/menu_choices.h"
 #include "level/save_keys.h"
 #include "level/scene_rules.h"
 #include "level_ui/in_game_ui.h"
 #include "level_ui/ui_parts.h"
-#include "menu/main_menu.h"
 #include "platform/analytics.h"
 #include "platform/device.h"
 
@@ -112,7 +112,7 @@ void payDiamondsFor(const InGameUI& ui, int reward) {
         return;
     }
     SaveStore::setInt(keys::Diamonds, balance - secondChancePrice);
-    MainMenu::videoNumber = reward;
+    MenuChoices::videoNumber = reward;
     RewardedOnComplete::instance->GetReward();
 }
 
@@ -229,7 +229,7 @@ void InGameUI::TimerReawrdActive() {
 
 void InGameUI::reload_gun_reward() {
     failcount = 1;
-    MainMenu::videoNumber = rewards::reload;
+    MenuChoices::videoNumber = rewards::reload;
     cancelInvoke("rewardoff");
     // The video may end after this interface has gone (a restart while it loads).
     const Ref<InGameUI> self = this;
@@ -241,12 +241,12 @@ void InGameUI::reload_gun_reward() {
 }
 
 void InGameUI::timer_increase_reward() {
-    MainMenu::videoNumber = rewards::extraTime;
+    MenuChoices::videoNumber = rewards::extraTime;
 }
 
 void InGameUI::Fail_Reward() {
     failcount = 0;
-    MainMenu::videoNumber = rewards::skipLevel;
+    MenuChoices::videoNumber = rewards::skipLevel;
     LoadingAdPanel::requestRewarded({}, skipVideoDelay);
 }
 

@@ -18,10 +18,6 @@ const bool registered = registerClass<MainMenu>("MainMenu", [](ClassBuilder<Main
 }  // namespace
 
 Ref<MainMenu> MainMenu::Instance;
-int MainMenu::tempGunNumber = 1;
-int MainMenu::current_character = 0;
-int MainMenu::videoNumber = 0;
-bool MainMenu::Ismainselectload = false;
 
 void MainMenu::awake() {
     Instance = this;

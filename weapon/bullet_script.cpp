@@ -4,9 +4,9 @@
 #include <utility>
 
 #include "level/game_events.h"
+#include "level/level_screen.h"
 #include "level/save_keys.h"
 #include "level/scene_rules.h"
-#include "level_ui/in_game_ui.h"
 #include "objects/bomber.h"
 #include "objects/break_cover.h"
 #include "objects/cutter.h"
@@ -134,7 +134,7 @@ void enableAnimator(const GameObject* object) {
     if (Animator* animator = animatorOf(object)) animator->setEnabled(true);
 }
 
-void destroyHelp(InGameUI* ui) {
+void destroyHelp(LevelScreen* ui) {
     if (ui && ui->help) GameObject::destroy(ui->help.get());
 }
 
@@ -403,7 +403,7 @@ void BulletScript::mud(const Contact& c) {
     deactivate();
     effectFrom(MudPool, c.point);
     if (scenes::current() == mudPowerScene && gameManager && gameManager->HasPower)
-        destroyHelp(InGameUI::instance.get());
+        destroyHelp(LevelScreen::instance.get());
 }
 
 void BulletScript::circuit(const Contact&) {
@@ -430,7 +430,7 @@ void BulletScript::power(const Contact& c) {
     GameObject::destroy(&c.collider.gameObject());
     if (gameManager) gameManager->HasPower = true;
     if (FixedCannon::instance) setActive(FixedCannon::instance->PowerParticles, true);
-    InGameUI* ui = InGameUI::instance.get();
+    LevelScreen* ui = LevelScreen::instance.get();
     if (scenes::current() != mudPowerScene || !ui || !ui->help) return;
     setChildActive(ui->help.get(), 6, false);
     setChildActive(ui->help.get(), 7, true);
@@ -465,9 +465,9 @@ void BulletScript::explosive(const Contact& c) {
 void BulletScript::player(const Contact&) {
     deactivate();
     play(&SoundController::StickmanhitSound);
-    if (InGameUI::instance && !InGameUI::instance->deathCounts()) return;
+    if (LevelScreen::instance && !LevelScreen::instance->deathCounts()) return;
     GameEvents::raiseGameOver();
-    if (InGameUI::instance) InGameUI::instance->fail_ad_bool = true;
+    if (LevelScreen::instance) LevelScreen::instance->fail_ad_bool = true;
 }
 
 struct BulletScript::EnemyKind {
@@ -564,7 +564,7 @@ void BulletScript::wood(const Contact& c) {
     deactivate();
     GameObject::destroy(&c.hit);
     effectFrom(WoodPool, c.point);
-    InGameUI* ui = InGameUI::instance.get();
+    LevelScreen* ui = LevelScreen::instance.get();
     for (int scene : helpedWoodScenes)
         if (scenes::current() == scene) destroyHelp(ui);
     if (scenes::current() == hintedWoodScene && ui && ui->Hint)
@@ -581,12 +581,12 @@ void BulletScript::cage(const Contact& c) {
     if (gameManager->StickManCount < 1) GameEvents::raiseGameComplete();
     gameManager->isRescueLevel = false;
     freePrincess();
-    if (InGameUI::instance) setActive(InGameUI::instance->lvl20RescueText, false);
+    if (LevelScreen::instance) setActive(LevelScreen::instance->lvl20RescueText, false);
 }
 
 void BulletScript::princess(const Contact& c) {
     if (Animator* animator = animatorOf(&c.hit)) animator->setBool("death", true);
-    InGameUI* ui = InGameUI::instance.get();
+    LevelScreen* ui = LevelScreen::instance.get();
     if (ui && !ui->deathCounts()) return;
     // The captive's death loses the level at once, so that nothing can win it during the
     // two seconds of its fall; the failure panel waits for the fall to end.
@@ -631,7 +631,7 @@ void BulletScript::cutter(const Contact& c) {
 void BulletScript::bombShooter(const Contact& c) {
     deactivate();
     request(c.collider, &Bomber::shoot);
-    if (scenes::current() == bomberTutorialScene) destroyHelp(InGameUI::instance.get());
+    if (scenes::current() == bomberTutorialScene) destroyHelp(LevelScreen::instance.get());
 }
 
 void BulletScript::blast(const Contact& c) {
@@ -654,7 +654,8 @@ void BulletScript::treasury(const Contact& c) {
     SaveStore::setInt(keys::TotalCoins, SaveStore::getInt(keys::TotalCoins) + treasureCoins);
     for (const Gift& gift : gifts) {
         if (scenes::current() != gift.scene) continue;
-        const std::string version = InGameUI::instance ? InGameUI::instance->levelVersionCode : "";
+        const std::string version =
+            LevelScreen::instance ? LevelScreen::instance->levelVersionCode : "";
         Analytics::customEvent(std::string(gift.event) + version, {{"gift", 1}});
         SaveStore::setInt(gift.savedKey, 1);
     }
@@ -670,7 +671,7 @@ void BulletScript::DeactiveTreasury_Box2() {
 }
 
 void BulletScript::GameFailActive() {
-    InGameUI::instance->FailActive();
+    LevelScreen::instance->FailActive();
 }
 
 }  // namespace rc

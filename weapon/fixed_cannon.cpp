@@ -4,9 +4,9 @@
 #include <array>
 
 #include "level/game_events.h"
+#include "level/level_screen.h"
+#include "level/menu_choices.h"
 #include "level/save_keys.h"
-#include "level_ui/in_game_ui.h"
-#include "menu/main_menu.h"
 #include "platform/device.h"
 #include "weapon/bullet_script.h"
 
@@ -139,7 +139,7 @@ bool FixedCannon::readyToFire() const {
     // the end of the level drops it. Nothing fires while something covers the level.
     const double sinceLastShot = Time::timeSinceLevelLoad() - currentFireTime;
     return sinceLastShot > timeBetweenBirdSpawn && gameManager->ShootLaser &&
-           gameManager->currentShot > 0 && LaserPool && InGameUI::levelAcceptsPlay();
+           gameManager->currentShot > 0 && LaserPool && LevelScreen::levelAcceptsPlay();
 }
 
 void FixedCannon::fire() {
@@ -154,7 +154,7 @@ void FixedCannon::fire() {
     const std::array<GameObject*, 3> muzzles{FirePos.get(), FirePos1.get(), FirePos2.get()};
     // The spread is how many projectiles fly, less one; an unknown spread fires none and
     // leaves the three as the pool handed them out.
-    const int spread = SaveStore::getInt(keys::flare(MainMenu::tempGunNumber));
+    const int spread = SaveStore::getInt(keys::flare(MenuChoices::tempGunNumber));
     if (spread >= 0 && spread <= 2) {
         const auto flying = static_cast<std::size_t>(spread) + 1;
         for (std::size_t i = flying; i < projectiles.size(); ++i)
@@ -197,14 +197,14 @@ void FixedCannon::onCollisionEnter2D(const Collision2D& collision) {
         std::any_of(std::begin(deadlyNames), std::end(deadlyNames),
                     [&](std::string_view n) { return other.find(n) != std::string::npos; });
     if (!deadly) return;
-    InGameUI& ui = *InGameUI::instance;
+    LevelScreen& ui = *LevelScreen::instance;
     // After a win or another loss the figure takes no more hits.
     if (!ui.deathCounts()) return;
     gameManager->PlayerDead();
     GameEvents::raiseGameOver();
     ui.fail_ad_bool = true;
     ui.failed = true;
-    InGameUI::failcount = 0;
+    LevelScreen::failcount = 0;
     invoke("GameFailActive", failPanelDelay);
 }
 
@@ -231,7 +231,7 @@ void FixedCannon::OffAnim() {
 }
 
 void FixedCannon::GameFailActive() {
-    InGameUI::instance->FailActive();
+    LevelScreen::instance->FailActive();
 }
 
 Animator* FixedCannon::bodyAnimator() const {

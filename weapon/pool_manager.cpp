@@ -1,7 +1,7 @@
 #include "weapon/pool_manager.h"
 
+#include "level/level_screen.h"
 #include "level/save_keys.h"
-#include "level_ui/in_game_ui.h"
 #include "platform/device.h"
 
 namespace rc {
@@ -48,7 +48,7 @@ GameObject* PoolManager::GetPoolObject3() {
 
 void PoolManager::SetLaser() {
     if (name() != projectilePoolName) return;
-    const auto& lasers = InGameUI::instance->Lasers;
+    const auto& lasers = LevelScreen::instance->Lasers;
     const int gun = SaveStore::getInt(keys::SelectedGun);
     if (gun < 0 || gun >= static_cast<int>(lasers.size())) {
         log::error("PoolManager: the interface has no projectile for gun " + std::to_string(gun));

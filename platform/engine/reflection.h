@@ -253,6 +253,13 @@ public:
         return *this;
     }
 
+    /// A member that the class has from a base class.
+    template <class T, class Base>
+    requires(std::is_base_of_v<Base, C> &&
+             !std::is_same_v<Base, C>) ClassBuilder& field(std::string name, T Base::*member) {
+        return field(std::move(name), static_cast<T C::*>(member));
+    }
+
     /// A class-wide member (a static of plain value type), for the state dump only.
     template <class T>
     ClassBuilder& classField(std::string name, T* member) {

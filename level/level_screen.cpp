@@ -1,0 +1,15 @@
+#include "level/level_screen.h"
+
+namespace rc {
+
+Ref<LevelScreen> LevelScreen::instance;
+bool LevelScreen::isSound = true;
+bool LevelScreen::isMusic = true;
+int LevelScreen::failcount = 0;
+bool LevelScreen::home = false;
+
+bool LevelScreen::levelAcceptsPlay() {
+    return !instance || instance->acceptsPlay();
+}
+
+}  // namespace rc
