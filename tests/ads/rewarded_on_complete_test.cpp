@@ -303,5 +303,16 @@ TEST(RewardedOnComplete, ALevelWithoutItsWalkingControlsResumesAllTheSame) {
     EXPECT_FALSE(level.gm().stopTimer);
 }
 
+// The dispatcher knows no reward itself: each is granted by the part that registered it.
+// Every reward the game asks for has its grant, and a reward takes no second one.
+TEST(RewardedOnComplete, EveryRewardHasOneRegisteredGrant) {
+    for (int reward :
+         {rewards::menuCoins, rewards::unlockLevel16, rewards::unlockLevel31,
+          rewards::unlockLevel46, rewards::reload, rewards::extraTime, rewards::skipLevel,
+          rewards::tenPercent, rewards::menuGift, rewards::doubleCoins})
+        EXPECT_FALSE(RewardedOnComplete::addGrant(reward, [] { FAIL() << "second grant ran"; }))
+            << reward;
+}
+
 }  // namespace
 }  // namespace rc::test
