@@ -64,61 +64,34 @@ void replaceWithCopy(const Ref<GameObject>& prefab, const char* what) {
 }
 
 const bool registered = registerClass<GameManager>("GameManager", [](ClassBuilder<GameManager>& c) {
-    c.field("totalshot", &GameManager::totalshot).field("currentShot", &GameManager::currentShot);
-    c.field("totalTime", &GameManager::totalTime).field("currentTime", &GameManager::currentTime);
-    c.field("targetShot", &GameManager::targetShot).field("targetTime", &GameManager::targetTime);
-    c.field("StarsAchieved", &GameManager::StarsAchieved);
-    c.field("CoinsRecieved", &GameManager::CoinsRecieved);
-    c.field("Diamonds_Collected", &GameManager::Diamonds_Collected);
-    c.field("oncer", &GameManager::oncer).field("StickManCount", &GameManager::StickManCount);
-    c.field("timer", &GameManager::timer).field("alarm", &GameManager::alarm);
-    c.field("playerDown", &GameManager::playerDown);
-    c.field("stopTimer", &GameManager::stopTimer).field("ShootLaser", &GameManager::ShootLaser);
-    c.field("HasPower", &GameManager::HasPower).field("isBombLevel", &GameManager::isBombLevel);
-    c.field("isRescueLevel", &GameManager::isRescueLevel);
-    c.field("SetCustomBG", &GameManager::SetCustomBG).field("Bgno", &GameManager::Bgno);
-    c.field("CursorPos", &GameManager::CursorPos);
-    c.field("levelData", &GameManager::levelData);
-    c.field("inGameUITemplate", &GameManager::inGameUITemplate);
-    c.field("soundControllerTemplate", &GameManager::soundControllerTemplate);
-    c.field("Backgrounds", &GameManager::Backgrounds);
-    c.field("Characters_parent_gamobject", &GameManager::Characters_parent_gamobject);
-    c.field("Level43Slab", &GameManager::Level43Slab);
-    c.field("LeftRightBtn", &GameManager::LeftRightBtn);
-    c.field("Player", &GameManager::Player).field("PlayerHead", &GameManager::PlayerHead);
-    c.field("player_pos", &GameManager::player_pos).field("Princess", &GameManager::Princess);
-    c.field("soundcontrol", &GameManager::soundcontrol);
-    c.field("clockaudio", &GameManager::clockaudio).field("alarmaudio", &GameManager::alarmaudio);
-    c.field("Cage", &GameManager::Cage).field("TreasurBg2", &GameManager::TreasurBg2);
-    c.field("Base", &GameManager::Base).field("BossHit", &GameManager::BossHit);
-    c.field("BossHit2", &GameManager::BossHit2).field("BossHit3", &GameManager::BossHit3);
-    c.field("BossHit4", &GameManager::BossHit4).field("BossHit5", &GameManager::BossHit5);
-    c.field("BossHit6", &GameManager::BossHit6).field("BossHit7", &GameManager::BossHit7);
-    c.field("Hilighter", &GameManager::Hilighter).field("Haand", &GameManager::Haand);
-    c.field("hand1", &GameManager::hand1);
-    c.field("shootareadefault", &GameManager::shootareadefault);
-    c.field("shootarea1", &GameManager::shootarea1);
-    c.field("EnemyMsg", &GameManager::EnemyMsg).field("HeadShotMsg", &GameManager::HeadShotMsg);
-    c.field("MsgCollider", &GameManager::MsgCollider);
-    c.field("headshotCollider", &GameManager::headshotCollider);
-    c.field("LeftRihgtBtnObj", &GameManager::LeftRihgtBtnObj);
-    c.field("PlayerStickMan", &GameManager::PlayerStickMan);
-    c.field("ArrowsBtn", &GameManager::ArrowsBtn).field("SmokeSteps", &GameManager::SmokeSteps);
-    c.field("WaterySound", &GameManager::WaterySound);
-    c.field("princeobjdie", &GameManager::princeobjdie);
-    c.field("princeobjlive", &GameManager::princeobjlive);
-    c.field("HelpPrincesImg", &GameManager::HelpPrincesImg);
-    c.field("OtherSounds", &GameManager::OtherSounds);
-    c.field("d_Time", &GameManager::d_Time);
-    c.operation("SetStars", &GameManager::SetStars);
-    c.operation("PlayerAlive", &GameManager::PlayerAlive);
-    c.operation("SniperShot", &GameManager::SniperShot);
-    c.operation("Blood", &GameManager::Blood);
-    c.operation("PlayerDead", &GameManager::PlayerDead);
-    c.operation("animatorstate_to_revive", &GameManager::animatorstate_to_revive);
-    c.operation("InitializeTimeFocusOut", &GameManager::InitializeTimeFocusOut);
-    c.operation("ReturnedFocused", &GameManager::ReturnedFocused);
-    c.operation("InitializeTimeFocusIn", &GameManager::InitializeTimeFocusIn);
+    // Budgets and progress.
+    RC_FIELDS(c, totalshot, currentShot, totalTime, currentTime, targetShot, targetTime,
+              StarsAchieved, CoinsRecieved, Diamonds_Collected, oncer, StickManCount);
+    // Flags.
+    RC_FIELDS(c, timer, alarm, stopTimer, ShootLaser, HasPower, isBombLevel, isRescueLevel,
+              playerDown, CursorPos);
+    // Setting the level up: the budgets table, the templates it replaces, backgrounds.
+    RC_FIELDS(c, SetCustomBG, Bgno, levelData, inGameUITemplate, soundControllerTemplate,
+              Backgrounds, Level43Slab, TreasurBg2, Base);
+    // The player's figure and the character it wears.
+    RC_FIELDS(c, Characters_parent_gamobject, Player, PlayerHead, player_pos, PlayerStickMan,
+              SmokeSteps);
+    // The walking controls of the adventure levels.
+    RC_FIELDS(c, LeftRightBtn, LeftRihgtBtnObj, ArrowsBtn);
+    // The captive.
+    RC_FIELDS(c, Princess, Cage, princeobjdie, princeobjlive, HelpPrincesImg);
+    // The boss shields that a gun beats.
+    RC_FIELDS(c, BossHit, BossHit2, BossHit3, BossHit4, BossHit5, BossHit6, BossHit7);
+    // Hints and the aiming areas.
+    RC_FIELDS(c, Hilighter, Haand, hand1, shootareadefault, shootarea1);
+    // The enemies' miss and head-shot messages.
+    RC_FIELDS(c, EnemyMsg, HeadShotMsg, MsgCollider, headshotCollider);
+    // Sounds.
+    RC_FIELDS(c, soundcontrol, clockaudio, alarmaudio, WaterySound, OtherSounds);
+    // The daily-reward cool-down clock, kept running inside levels.
+    RC_FIELDS(c, d_Time);
+    RC_OPERATIONS(c, SetStars, PlayerAlive, SniperShot, Blood, PlayerDead, animatorstate_to_revive,
+                  InitializeTimeFocusOut, ReturnedFocused, InitializeTimeFocusIn);
     c.statics([] {
         GameManager::instance.reset();
         GameEvents::clear();

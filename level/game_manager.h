@@ -41,30 +41,42 @@ public:
     bool isRescueLevel = false;
     /// The player's figure lies dead (killed, or at the time-out) until it stands up again.
     bool playerDown = false;
-    bool SetCustomBG = false;
-    int Bgno = 0;
     /// The aim point in world space.
     Vector3 CursorPos{0};
 
-    // Scene references.
+    // Setting the level up: the budgets table, the templates it replaces, backgrounds.
+    bool SetCustomBG = false;
+    int Bgno = 0;
     Ref<LevelData> levelData;
     /// Templates of the in-level interface and of the sound holder.
     Ref<GameObject> inGameUITemplate;
     Ref<GameObject> soundControllerTemplate;
     std::vector<Ref<GameObject>> Backgrounds;
-    Ref<GameObject> Characters_parent_gamobject;
     Ref<GameObject> Level43Slab;
-    Ref<GameObject> LeftRightBtn;
+    Ref<GameObject> TreasurBg2;
+    Ref<GameObject> Base;
+
+    // The player's figure and the character it wears.
+    Ref<GameObject> Characters_parent_gamobject;
     Ref<GameObject> Player;
     Ref<GameObject> PlayerHead;
     Ref<GameObject> player_pos;
+    Ref<GameObject> PlayerStickMan;
+    Ref<GameObject> SmokeSteps;
+
+    // The walking controls of the adventure levels.
+    Ref<GameObject> LeftRightBtn;
+    std::vector<Ref<GameObject>> LeftRihgtBtnObj;
+    Ref<GameObject> ArrowsBtn;
+
+    // The captive.
     Ref<GameObject> Princess;
-    Ref<SoundController> soundcontrol;
-    Ref<AudioSource> clockaudio;
-    Ref<AudioSource> alarmaudio;
     Ref<GameObject> Cage;
-    Ref<GameObject> TreasurBg2;
-    Ref<GameObject> Base;
+    Ref<GameObject> princeobjdie;
+    Ref<GameObject> princeobjlive;
+    Ref<GameObject> HelpPrincesImg;
+
+    // The boss shields that a gun beats.
     Ref<GameObject> BossHit;
     Ref<GameObject> BossHit2;
     Ref<GameObject> BossHit3;
@@ -72,25 +84,27 @@ public:
     Ref<GameObject> BossHit5;
     Ref<GameObject> BossHit6;
     Ref<GameObject> BossHit7;
+
+    // Hints and the aiming areas.
     Ref<GameObject> Hilighter;
     Ref<GameObject> Haand;
     Ref<GameObject> hand1;
     Ref<GameObject> shootareadefault;
     Ref<GameObject> shootarea1;
+
+    // The enemies' miss and head-shot messages.
     /// Enemy slots 1 to 7 at entries 0 to 6: miss messages, head-shot messages, near-miss
     /// zones and head zones.
     std::vector<Ref<GameObject>> EnemyMsg;
     std::vector<Ref<GameObject>> HeadShotMsg;
     std::vector<Ref<GameObject>> MsgCollider;
     std::vector<Ref<GameObject>> headshotCollider;
-    std::vector<Ref<GameObject>> LeftRihgtBtnObj;
-    Ref<GameObject> PlayerStickMan;
-    Ref<GameObject> ArrowsBtn;
-    Ref<GameObject> SmokeSteps;
+
+    // Sounds.
+    Ref<SoundController> soundcontrol;
+    Ref<AudioSource> clockaudio;
+    Ref<AudioSource> alarmaudio;
     Ref<GameObject> WaterySound;
-    Ref<GameObject> princeobjdie;
-    Ref<GameObject> princeobjlive;
-    Ref<GameObject> HelpPrincesImg;
     Ref<GameObject> OtherSounds;
 
     // The daily-reward cool-down clock, kept running inside levels.

@@ -124,176 +124,68 @@ void openStoreShortcut(const StoreShortcut& shortcut) {
 }
 
 const bool registered = registerClass<InGameUI>("InGameUI", [](ClassBuilder<InGameUI>& c) {
-    c.field("failed", &InGameUI::failed).field("fail_ad_bool", &InGameUI::fail_ad_bool);
-    c.field("PanelsEnabled", &InGameUI::PanelsEnabled);
-    c.field("completed_bool", &InGameUI::completed_bool);
-    c.field("completionBegun", &InGameUI::completionBegun);
-    c.field("diamondsPaid", &InGameUI::diamondsPaid);
-    c.field("lost", &InGameUI::lost).field("hasFocus", &InGameUI::hasFocus);
-    c.field("prevTimeScale", &InGameUI::prevTimeScale);
-    c.field("levelVersionCode", &InGameUI::levelVersionCode);
-    c.field("health", &InGameUI::health);
-    c.field("TotalRecievedCoins", &InGameUI::TotalRecievedCoins);
-    c.field("IsLevelCurrent", &InGameUI::IsLevelCurrent);
-    c.field("gameManager", &InGameUI::gameManager).field("soundcontrol", &InGameUI::soundcontrol);
-    c.field("HintBulb", &InGameUI::HintBulb).field("Hint", &InGameUI::Hint);
-    c.field("shoot_collider_obj", &InGameUI::shoot_collider_obj);
-    c.field("StarCamera", &InGameUI::StarCamera).field("TempCamObject", &InGameUI::TempCamObject);
+    // The run.
+    RC_FIELDS(c, gameManager, soundcontrol);
+    // What gameplay sees: the outcome, and the objects and templates it uses.
+    RC_FIELDS(c, failed, fail_ad_bool, PanelsEnabled, completionBegun, lost, hasFocus,
+              levelVersionCode, TotalRecievedCoins, Clock, Alarm, Clocktick, soundmixer,
+              BloodEffect, Lasers, characters_new, MoveSlider, shoot_collider_obj, Hint, help,
+              lvl20RescueText);
+    // The display.
+    RC_FIELDS(c, HudUI, ShootBtn, PauseBtn, TimeBar, ButtonHider, HintBulbPerma, LevelNo,
+              LevelStarterTxt, TargetShotText, TargetTimeText, TargetCompleteText, LaserCountText,
+              RemTimeText, Levels_Time, TotalDiamondText, TotalDiamondTextExtra);
+    // Pause and settings.
+    RC_FIELDS(c, prevTimeScale, PauseUi, PauseUi2, SettingsPanel, SettingsPanel2, PauseText,
+              soundButton, soundButton2, musicButton, musicButton2, soundOnOff, HomeBtnMain,
+              HomeFirstTimeBtn, LoadingPanel, Privacy_Panel);
+    // Completion.
+    RC_FIELDS(c, completed_bool, health, IsLevelCurrent, StarCamera, TempCamObject, diamondsPaid,
+              GameCompleteUI, GameCompleteUI2, Congrates, CongratesSound, StarsCongrates, healthBar,
+              ShineBar, BossesBox, Gidnap, VideoDealPanel, TenPerc, DoubleCoinsBtn,
+              CoinsRecievedText, Diamonds_Received, CoinSound, next_Normal, next_Animated, NextBtn2,
+              Next_Main, rateus_panel, StarCameraObject, LevelCurrentNo, goto_gun_store_panel,
+              goto_gun_store_panel_text, store_panel_dialogs);
+    // Failure.
+    RC_FIELDS(c, GameOverUi, GameOverUi2, LevelFailHintText, NoRewardedTxtDiamond);
+    // Second chances.
+    RC_FIELDS(c, ReloadRewardPanel, TimerRewardPanel);
+    // Hints.
+    RC_FIELDS(c, HintBulb, shoothelphand, helphandl3, StoreGuide, level_17);
 
-    c.field("HudUI", &InGameUI::HudUI).field("ShootBtn", &InGameUI::ShootBtn);
-    c.field("PauseBtn", &InGameUI::PauseBtn).field("TimeBar", &InGameUI::TimeBar);
-    c.field("MoveSlider", &InGameUI::MoveSlider).field("ButtonHider", &InGameUI::ButtonHider);
-    c.field("HintBulbPerma", &InGameUI::HintBulbPerma).field("LevelNo", &InGameUI::LevelNo);
-    c.field("LevelStarterTxt", &InGameUI::LevelStarterTxt);
-    c.field("TargetShotText", &InGameUI::TargetShotText);
-    c.field("TargetTimeText", &InGameUI::TargetTimeText);
-    c.field("TargetCompleteText", &InGameUI::TargetCompleteText);
-    c.field("LaserCountText", &InGameUI::LaserCountText);
-    c.field("RemTimeText", &InGameUI::RemTimeText).field("Levels_Time", &InGameUI::Levels_Time);
-    c.field("TotalDiamondText", &InGameUI::TotalDiamondText);
-    c.field("TotalDiamondTextExtra", &InGameUI::TotalDiamondTextExtra);
-
-    c.field("PauseUi", &InGameUI::PauseUi).field("PauseUi2", &InGameUI::PauseUi2);
-    c.field("SettingsPanel", &InGameUI::SettingsPanel);
-    c.field("SettingsPanel2", &InGameUI::SettingsPanel2);
-    c.field("PauseText", &InGameUI::PauseText);
-    c.field("soundButton", &InGameUI::soundButton).field("soundButton2", &InGameUI::soundButton2);
-    c.field("musicButton", &InGameUI::musicButton).field("musicButton2", &InGameUI::musicButton2);
-    c.field("soundOnOff", &InGameUI::soundOnOff);
-    c.field("HomeBtnMain", &InGameUI::HomeBtnMain);
-    c.field("HomeFirstTimeBtn", &InGameUI::HomeFirstTimeBtn);
-    c.field("LoadingPanel", &InGameUI::LoadingPanel);
-    c.field("Privacy_Panel", &InGameUI::Privacy_Panel);
-
-    c.field("GameCompleteUI", &InGameUI::GameCompleteUI);
-    c.field("GameCompleteUI2", &InGameUI::GameCompleteUI2);
-    c.field("Congrates", &InGameUI::Congrates).field("CongratesSound", &InGameUI::CongratesSound);
-    c.field("StarsCongrates", &InGameUI::StarsCongrates).field("healthBar", &InGameUI::healthBar);
-    c.field("ShineBar", &InGameUI::ShineBar).field("BossesBox", &InGameUI::BossesBox);
-    c.field("Gidnap", &InGameUI::Gidnap).field("VideoDealPanel", &InGameUI::VideoDealPanel);
-    c.field("TenPerc", &InGameUI::TenPerc).field("DoubleCoinsBtn", &InGameUI::DoubleCoinsBtn);
-    c.field("CoinsRecievedText", &InGameUI::CoinsRecievedText);
-    c.field("Diamonds_Received", &InGameUI::Diamonds_Received);
-    c.field("CoinSound", &InGameUI::CoinSound).field("next_Normal", &InGameUI::next_Normal);
-    c.field("next_Animated", &InGameUI::next_Animated).field("NextBtn2", &InGameUI::NextBtn2);
-    c.field("Next_Main", &InGameUI::Next_Main).field("rateus_panel", &InGameUI::rateus_panel);
-    c.field("StarCameraObject", &InGameUI::StarCameraObject);
-    c.field("LevelCurrentNo", &InGameUI::LevelCurrentNo);
-    c.field("goto_gun_store_panel", &InGameUI::goto_gun_store_panel);
-    c.field("goto_gun_store_panel_text", &InGameUI::goto_gun_store_panel_text);
-    c.field("store_panel_dialogs", &InGameUI::store_panel_dialogs);
-
-    c.field("GameOverUi", &InGameUI::GameOverUi).field("GameOverUi2", &InGameUI::GameOverUi2);
-    c.field("ReloadRewardPanel", &InGameUI::ReloadRewardPanel);
-    c.field("TimerRewardPanel", &InGameUI::TimerRewardPanel);
-    c.field("LevelFailHintText", &InGameUI::LevelFailHintText);
-    c.field("NoRewardedTxtDiamond", &InGameUI::NoRewardedTxtDiamond);
-
-    c.field("help", &InGameUI::help).field("shoothelphand", &InGameUI::shoothelphand);
-    c.field("helphandl3", &InGameUI::helphandl3).field("StoreGuide", &InGameUI::StoreGuide);
-    c.field("level_17", &InGameUI::level_17).field("lvl20RescueText", &InGameUI::lvl20RescueText);
-
-    c.field("Clock", &InGameUI::Clock).field("Alarm", &InGameUI::Alarm);
-    c.field("Clocktick", &InGameUI::Clocktick).field("soundmixer", &InGameUI::soundmixer);
-    c.field("BloodEffect", &InGameUI::BloodEffect).field("Lasers", &InGameUI::Lasers);
-    c.field("characters_new", &InGameUI::characters_new);
-
-    c.operation("Play", &InGameUI::Play).operation("Show", &InGameUI::Show);
-    c.operation("PlaySoundGP", &InGameUI::PlaySoundGP).operation("PlayMusic", &InGameUI::PlayMusic);
-    c.operation("PrincesSoundActive", &InGameUI::PrincesSoundActive);
-    c.operation("PrincesSoundDeactive", &InGameUI::PrincesSoundDeactive);
-    c.operation("Shoot", &InGameUI::Shoot).operation("AutoShoot", &InGameUI::AutoShoot);
-    c.operation("PauseButton", &InGameUI::PauseButton);
-    c.operation("PauseActive", &InGameUI::PauseActive)
-        .operation("TimeActive", &InGameUI::TimeActive);
-    c.operation("ResumeButton", &InGameUI::ResumeButton);
-    c.operation("SettingBtnClick", &InGameUI::SettingBtnClick);
-    c.operation("BackFromSettingBtn", &InGameUI::BackFromSettingBtn);
-    c.operation("soundGP", &InGameUI::soundGP).operation("musicGP", &InGameUI::musicGP);
-    c.operation("Restart", &InGameUI::Restart).operation("HomeButton", &InGameUI::HomeButton);
-    c.operation("LoadPanelActive", &InGameUI::LoadPanelActive);
-    c.operation("HomeSceneLoad", &InGameUI::HomeSceneLoad);
-    c.operation("HomePauseFailActiver", &InGameUI::HomePauseFailActiver);
-    c.operation("Home_MainMenuActiver", &InGameUI::Home_MainMenuActiver);
-    c.operation("StoreBtnClickSimple", &InGameUI::StoreBtnClickSimple);
-    c.operation("StoreBtnClick1", &InGameUI::StoreBtnClick1);
-    c.operation("StoreBtnClick2", &InGameUI::StoreBtnClick2);
-    c.operation("StoreBtnClick3", &InGameUI::StoreBtnClick3);
-    c.operation("StoreBtnClick3A", &InGameUI::StoreBtnClick3A);
-    c.operation("StoreBtnClick4", &InGameUI::StoreBtnClick4);
-    c.operation("StoreBtnClick4A", &InGameUI::StoreBtnClick4A);
-    c.operation("StoreBtnClick5", &InGameUI::StoreBtnClick5);
-    c.operation("OpenPrivacy", &InGameUI::OpenPrivacy);
-    c.operation("CrossPrivacy", &InGameUI::CrossPrivacy);
-    c.operation("Privacy_link", &InGameUI::Privacy_link).operation("RateUs", &InGameUI::RateUs);
-    c.operation("FBUs", &InGameUI::FBUs).operation("YoutubeUs", &InGameUI::YoutubeUs);
-    c.operation("TwitterUs", &InGameUI::TwitterUs);
-    c.operation("EnableHint", &InGameUI::EnableHint).operation("HintOff", &InGameUI::HintOff);
-    c.operation("invoke_Cancel", &InGameUI::invoke_Cancel);
-    c.operation("closehelp", &InGameUI::closehelp);
-    c.operation("ShowGuidePanel", &InGameUI::ShowGuidePanel);
-    c.operation("PlayHintSound", &InGameUI::PlayHintSound);
-    c.operation("StartTextAnimation", &InGameUI::StartTextAnimation);
-    c.operation("CongratesPanelActive", &InGameUI::CongratesPanelActive);
-    c.operation("StarsCongActive1", &InGameUI::StarsCongActive1);
-    c.operation("StarsCongActive2", &InGameUI::StarsCongActive2);
-    c.operation("StarsCongActive3", &InGameUI::StarsCongActive3);
-    c.operation("StarsCongActive4", &InGameUI::StarsCongActive4);
-    c.operation("StarsCongActive5", &InGameUI::StarsCongActive5);
-    c.operation("ShowStarsActives", &InGameUI::ShowStarsActives);
-    c.operation("CongratesPanelDeactive", &InGameUI::CongratesPanelDeactive);
-    c.operation("complete", &InGameUI::complete);
-    c.operation("BarActive1", &InGameUI::BarActive1);
-    c.operation("BarActive2", &InGameUI::BarActive2);
-    c.operation("BarActive3", &InGameUI::BarActive3);
-    c.operation("BarActive4", &InGameUI::BarActive4);
-    c.operation("BarActive5", &InGameUI::BarActive5);
-    c.operation("BarActive6", &InGameUI::BarActive6);
-    c.operation("BarActive7", &InGameUI::BarActive7);
-    c.operation("BarActive8", &InGameUI::BarActive8);
-    c.operation("BarActive9", &InGameUI::BarActive9);
-    c.operation("BarActive10", &InGameUI::BarActive10);
-    c.operation("BarActive11", &InGameUI::BarActive11);
-    c.operation("BarActive12", &InGameUI::BarActive12);
-    c.operation("BarActive13", &InGameUI::BarActive13);
-    c.operation("CompleteActivePanl", &InGameUI::CompleteActivePanl);
-    c.operation("StartCounter", &InGameUI::StartCounter);
-    c.operation("ShowStars", &InGameUI::ShowStars);
-    c.operation("NextBtn", &InGameUI::NextBtn);
-    c.operation("NextLevel", &InGameUI::NextLevel);
-    c.operation("NextLevelNewBtn", &InGameUI::NextLevelNewBtn);
-    c.operation("Next_MainMenu", &InGameUI::Next_MainMenu);
-    c.operation("DoubleCoins", &InGameUI::DoubleCoins);
-    c.operation("TenPercentCoins", &InGameUI::TenPercentCoins);
-    c.operation("ShowRateUsPanel", &InGameUI::ShowRateUsPanel);
-    c.operation("ShowRateUsHide", &InGameUI::ShowRateUsHide);
-    c.operation("rate", &InGameUI::rate);
-    c.operation("hide_stars", &InGameUI::hide_stars);
-    c.operation("show_store_panel_dialogs_fun", &InGameUI::show_store_panel_dialogs_fun);
-    c.operation("exit_store_panel", &InGameUI::exit_store_panel);
-    c.operation("Lines_For_Levels_Above_60", &InGameUI::Lines_For_Levels_Above_60);
-    c.operation("over", &InGameUI::over);
-    c.operation("full_failed", &InGameUI::full_failed);
-    c.operation("FailActive", &InGameUI::FailActive);
-    c.operation("GameOverActive", &InGameUI::GameOverActive);
-    c.operation("CrossBtn", &InGameUI::CrossBtn);
-    c.operation("FailActiveCrossBtn", &InGameUI::FailActiveCrossBtn);
-    c.operation("ReloadReawrdActive", &InGameUI::ReloadReawrdActive);
-    c.operation("ReloadReawrDeactive", &InGameUI::ReloadReawrDeactive);
-    c.operation("TimerReawrdActive", &InGameUI::TimerReawrdActive);
-    c.operation("reload_gun_reward", &InGameUI::reload_gun_reward);
-    c.operation("timer_increase_reward", &InGameUI::timer_increase_reward);
-    c.operation("Fail_Reward", &InGameUI::Fail_Reward);
-    c.operation("Reward_On_Diamonds_When_Bullets_Ended",
-                &InGameUI::Reward_On_Diamonds_When_Bullets_Ended);
-    c.operation("Reward_On_Diamonds_When_Time_Ended",
-                &InGameUI::Reward_On_Diamonds_When_Time_Ended);
-    c.operation("rewardoff", &InGameUI::rewardoff);
-    c.operation("timer_reward_off", &InGameUI::timer_reward_off);
-    c.operation("cancel_invoke_ads", &InGameUI::cancel_invoke_ads);
-
-    c.classField("isSound", &InGameUI::isSound).classField("isMusic", &InGameUI::isMusic);
-    c.classField("failcount", &InGameUI::failcount).classField("home", &InGameUI::home);
+    RC_CLASS_FIELDS(c, isSound, isMusic, failcount, home);
+    // Display, music and captive cry.
+    RC_OPERATIONS(c, Play, Show, PlaySoundGP, PlayMusic, PrincesSoundActive, PrincesSoundDeactive);
+    // Shooting.
+    RC_OPERATIONS(c, Shoot, AutoShoot);
+    // Pause, resume and settings.
+    RC_OPERATIONS(c, PauseButton, PauseActive, TimeActive, ResumeButton, SettingBtnClick,
+                  BackFromSettingBtn, soundGP, musicGP);
+    // Restart and home.
+    RC_OPERATIONS(c, Restart, HomeButton, LoadPanelActive, HomeSceneLoad, HomePauseFailActiver,
+                  Home_MainMenuActiver);
+    // Gun-shop shortcuts and links.
+    RC_OPERATIONS(c, StoreBtnClickSimple, StoreBtnClick1, StoreBtnClick2, StoreBtnClick3,
+                  StoreBtnClick3A, StoreBtnClick4, StoreBtnClick4A, StoreBtnClick5, OpenPrivacy,
+                  CrossPrivacy, Privacy_link, RateUs, FBUs, YoutubeUs, TwitterUs);
+    // Hints.
+    RC_OPERATIONS(c, EnableHint, HintOff, invoke_Cancel, closehelp, ShowGuidePanel, PlayHintSound,
+                  StartTextAnimation);
+    // Completion: the celebration, the panel, the coins, the stars and the ways on.
+    RC_OPERATIONS(c, CongratesPanelActive, StarsCongActive1, StarsCongActive2, StarsCongActive3,
+                  StarsCongActive4, StarsCongActive5, ShowStarsActives, CongratesPanelDeactive,
+                  complete, BarActive1, BarActive2, BarActive3, BarActive4, BarActive5, BarActive6,
+                  BarActive7, BarActive8, BarActive9, BarActive10, BarActive11, BarActive12,
+                  BarActive13, CompleteActivePanl, StartCounter, ShowStars, NextBtn, NextLevel,
+                  NextLevelNewBtn, Next_MainMenu, DoubleCoins, TenPercentCoins, ShowRateUsPanel,
+                  ShowRateUsHide, rate, hide_stars, show_store_panel_dialogs_fun, exit_store_panel,
+                  Lines_For_Levels_Above_60);
+    // Failure and second chances.
+    RC_OPERATIONS(c, over, full_failed, FailActive, GameOverActive, CrossBtn, FailActiveCrossBtn,
+                  ReloadReawrdActive, ReloadReawrDeactive, TimerReawrdActive, reload_gun_reward,
+                  timer_increase_reward, Fail_Reward, Reward_On_Diamonds_When_Bullets_Ended,
+                  Reward_On_Diamonds_When_Time_Ended, rewardoff, timer_reward_off,
+                  cancel_invoke_ads);
     c.statics([] {
         InGameUI::instance.reset();
         LevelScreen::instance.reset();

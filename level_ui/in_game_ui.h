@@ -1,7 +1,7 @@
 #pragma once
 // The interface of the running level: the display, pause and settings, restart and the
-// ways back to the menu, the completion and failure panels and the hints. It also holds
-// shared objects and templates that gameplay reaches through it.
+// ways back to the menu, the completion and failure panels and the hints. Its state is
+// grouped by flow, one base per flow; what gameplay reaches of it is its LevelScreen.
 
 #include <string>
 #include <vector>
@@ -9,106 +9,29 @@
 #include "level/game_manager.h"
 #include "level/level_screen.h"
 #include "level/sound_controller.h"
-#include "platform/audio.h"
+#include "level_ui/in_game_ui_completion.h"
+#include "level_ui/in_game_ui_display.h"
+#include "level_ui/in_game_ui_failure.h"
+#include "level_ui/in_game_ui_hints.h"
+#include "level_ui/in_game_ui_pause.h"
 #include "platform/engine.h"
-#include "platform/rendering.h"
-#include "platform/ui.h"
 
 namespace rc {
 
-class InGameUI : public LevelScreen {
+class InGameUI : public LevelScreen,
+                 public InGameUIDisplay,
+                 public InGameUIPause,
+                 public InGameUICompletion,
+                 public InGameUIFailure,
+                 public InGameUISecondChances,
+                 public InGameUIHints {
 public:
     /// The running level's interface; `LevelScreen::instance` is the same object.
     static Ref<InGameUI> instance;
 
-    // Run state.
-    bool completed_bool = false;
-    float prevTimeScale = 1;
-    float health = 0;
-    int IsLevelCurrent = 0;
+    // The run.
     Ref<GameManager> gameManager;
     Ref<SoundController> soundcontrol;
-    Ref<GameObject> HintBulb;
-    Ref<Camera> StarCamera;
-    Ref<GameObject> TempCamObject;
-    bool diamondsPaid = false;
-
-    // Heads-up display.
-    Ref<GameObject> HudUI;
-    Ref<GameObject> ShootBtn;
-    Ref<GameObject> PauseBtn;
-    Ref<GameObject> TimeBar;
-    Ref<GameObject> ButtonHider;
-    Ref<GameObject> HintBulbPerma;
-    Ref<Text> LevelNo;
-    Ref<Text> LevelStarterTxt;
-    Ref<Text> TargetShotText;
-    Ref<Text> TargetTimeText;
-    Ref<Text> TargetCompleteText;
-    Ref<Text> LaserCountText;
-    Ref<Text> RemTimeText;
-    Ref<Text> Levels_Time;
-    Ref<GameObject> TotalDiamondText;
-    Ref<GameObject> TotalDiamondTextExtra;
-
-    // Pause and settings.
-    Ref<GameObject> PauseUi;
-    Ref<GameObject> PauseUi2;
-    Ref<GameObject> SettingsPanel;
-    Ref<GameObject> SettingsPanel2;
-    Ref<Text> PauseText;
-    Ref<Image> soundButton;
-    Ref<Image> soundButton2;
-    Ref<Image> musicButton;
-    Ref<Image> musicButton2;
-    /// Entry 0 while a switch is on, entry 1 while it is off.
-    std::vector<AssetRef> soundOnOff;
-    std::vector<Ref<GameObject>> HomeBtnMain;
-    std::vector<Ref<GameObject>> HomeFirstTimeBtn;
-    Ref<GameObject> LoadingPanel;
-    std::vector<Ref<GameObject>> Privacy_Panel;
-
-    // Completion.
-    Ref<GameObject> GameCompleteUI;
-    Ref<GameObject> GameCompleteUI2;
-    Ref<GameObject> Congrates;
-    Ref<AudioSource> CongratesSound;
-    std::vector<Ref<GameObject>> StarsCongrates;
-    Ref<Image> healthBar;
-    std::vector<Ref<GameObject>> ShineBar;
-    std::vector<Ref<GameObject>> BossesBox;
-    std::vector<Ref<GameObject>> Gidnap;
-    Ref<GameObject> VideoDealPanel;
-    Ref<GameObject> TenPerc;
-    /// The completion panel's offer to double the coin balance for a video, once a run.
-    Ref<GameObject> DoubleCoinsBtn;
-    std::vector<Ref<Text>> CoinsRecievedText;
-    std::vector<Ref<Text>> Diamonds_Received;
-    Ref<AudioSource> CoinSound;
-    Ref<GameObject> next_Normal;
-    Ref<GameObject> next_Animated;
-    Ref<GameObject> NextBtn2;
-    Ref<GameObject> Next_Main;
-    Ref<GameObject> rateus_panel;
-    Ref<GameObject> StarCameraObject;
-    Ref<Text> LevelCurrentNo;
-    Ref<GameObject> goto_gun_store_panel;
-    Ref<Text> goto_gun_store_panel_text;
-    std::vector<Ref<Text>> store_panel_dialogs;
-
-    // Failure.
-    Ref<GameObject> GameOverUi;
-    Ref<GameObject> GameOverUi2;
-    Ref<GameObject> ReloadRewardPanel;
-    Ref<GameObject> TimerRewardPanel;
-    Ref<Text> LevelFailHintText;
-    Ref<GameObject> NoRewardedTxtDiamond;
-
-    // Hints and tutorials.
-    Ref<GameObject> shoothelphand;
-    Ref<GameObject> helphandl3;
-    Ref<GameObject> StoreGuide;
-    Ref<GameObject> level_17;
 
     bool acceptsPlay() const override;
     /// The player is leaving the level: its loading panel is up.

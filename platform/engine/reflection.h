@@ -243,6 +243,8 @@ private:
 template <class C>
 class ClassBuilder {
 public:
+    using Class = C;
+
     explicit ClassBuilder(ClassInfo& info) : info_(info) {}
 
     template <class T>
@@ -372,3 +374,25 @@ bool registerClass(std::string name, const std::function<void(ClassBuilder<C>&)>
 }
 
 }  // namespace rc
+
+// Registers members and operations under their own names, so that a name is written once:
+// `RC_FIELDS(c, speed, target);` is `c.field("speed", &Door::speed); c.field("target",
+// &Door::target);` for a `ClassBuilder<Door>& c`, and `RC_OPERATIONS(c, Open)` is
+// `c.operation("Open", &Door::Open);`; `RC_CLASS_FIELDS` does the same for class-wide
+// members. Up to 80 names a call.
+#define RC_FIELDS(builder, ...) \
+    __VA_OPT__(RC_DETAIL_EXPAND(RC_DETAIL_EACH(field, builder, __VA_ARGS__)))
+#define RC_OPERATIONS(builder, ...) \
+    __VA_OPT__(RC_DETAIL_EXPAND(RC_DETAIL_EACH(operation, builder, __VA_ARGS__)))
+#define RC_CLASS_FIELDS(builder, ...) \
+    __VA_OPT__(RC_DETAIL_EXPAND(RC_DETAIL_EACH(classField, builder, __VA_ARGS__)))
+#define RC_DETAIL_EACH(how, builder, name, ...)                                     \
+    (builder).how(#name, &std::remove_reference_t<decltype(builder)>::Class::name); \
+    __VA_OPT__(RC_DETAIL_EACH_AGAIN RC_DETAIL_PARENS(how, builder, __VA_ARGS__))
+#define RC_DETAIL_EACH_AGAIN() RC_DETAIL_EACH
+#define RC_DETAIL_PARENS ()
+#define RC_DETAIL_EXPAND(...) RC_DETAIL_EXPAND3(RC_DETAIL_EXPAND3(RC_DETAIL_EXPAND3(__VA_ARGS__)))
+#define RC_DETAIL_EXPAND3(...) RC_DETAIL_EXPAND2(RC_DETAIL_EXPAND2(RC_DETAIL_EXPAND2(__VA_ARGS__)))
+#define RC_DETAIL_EXPAND2(...) RC_DETAIL_EXPAND1(RC_DETAIL_EXPAND1(RC_DETAIL_EXPAND1(__VA_ARGS__)))
+#define RC_DETAIL_EXPAND1(...) RC_DETAIL_EXPAND0(RC_DETAIL_EXPAND0(RC_DETAIL_EXPAND0(__VA_ARGS__)))
+#define RC_DETAIL_EXPAND0(...) __VA_ARGS__

@@ -1,0 +1,18 @@
+#pragma once
+// The hints and tutorials of the level: the hint bulb, the helping hands, the shop guide and
+// the texts of single levels. Part of InGameUI; its operations are in in_game_ui.cpp.
+
+#include "platform/engine.h"
+
+namespace rc {
+
+/// What the hints show.
+struct InGameUIHints {
+    Ref<GameObject> HintBulb;
+    Ref<GameObject> shoothelphand;
+    Ref<GameObject> helphandl3;
+    Ref<GameObject> StoreGuide;
+    Ref<GameObject> level_17;
+};
+
+}  // namespace rc
