@@ -11,11 +11,8 @@ namespace {
 
 const bool registered =
     registerClass<LoadingAdPanel>("LoadingAdPanel", [](ClassBuilder<LoadingAdPanel>& c) {
-        c.field("timeout", &LoadingAdPanel::timeout);
-        c.field("loadingText", &LoadingAdPanel::loadingText);
-        c.field("noVideoNotice", &LoadingAdPanel::noVideoNotice);
-        c.operation("StartTimeout", &LoadingAdPanel::StartTimeout);
-        c.operation("StopTimeout", &LoadingAdPanel::StopTimeout);
+        RC_FIELDS(c, timeout, loadingText, noVideoNotice);
+        RC_OPERATIONS(c, StartTimeout, StopTimeout);
         c.statics([] { LoadingAdPanel::instance.reset(); });
         c.inspectable();
     });

@@ -13,9 +13,8 @@ constexpr float requestDelay = 2;
 
 const bool registered = registerClass<MediationAdsManager>(
     "MediationAdsManager", [](ClassBuilder<MediationAdsManager>& c) {
-        c.field("rewardedID", &MediationAdsManager::rewardedID);
-        c.field("enableTestAds", &MediationAdsManager::enableTestAds);
-        c.operation("CanShowRewarded", &MediationAdsManager::CanShowRewarded);
+        RC_FIELDS(c, rewardedID, enableTestAds);
+        RC_OPERATIONS(c, CanShowRewarded);
         c.statics([] { MediationAdsManager::instance.reset(); });
         c.inspectable();
     });

@@ -5,9 +5,9 @@ namespace {
 
 const bool registered =
     registerClass<NoVideoNotice>("NoVideoNotice", [](ClassBuilder<NoVideoNotice>& c) {
-        c.field("seconds", &NoVideoNotice::seconds);
-        c.operation("Show", &NoVideoNotice::Show);
+        RC_FIELDS(c, seconds);
         c.inspectable();
+        RC_OPERATIONS(c, Show);
     });
 
 }  // namespace

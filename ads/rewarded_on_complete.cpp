@@ -12,14 +12,14 @@ namespace {
 
 const bool registered = registerClass<RewardedOnComplete>(
     "RewardedOnComplete", [](ClassBuilder<RewardedOnComplete>& c) {
-        c.field("onUserEarnedReward", &RewardedOnComplete::onUserEarnedReward);
-        c.operation("GetReward", &RewardedOnComplete::GetReward);
+        RC_FIELDS(c, onUserEarnedReward);
         c.classField("isShareOrRewardedDoneForUnlockLevel_16",
                      &RewardedOnComplete::isShareOrRewardedDoneForUnlockLevel_16);
         c.classField("isShareOrRewardedDoneForUnlockLevel_31",
                      &RewardedOnComplete::isShareOrRewardedDoneForUnlockLevel_31);
         c.classField("isShareOrRewardedDoneForUnlockLevel_46",
                      &RewardedOnComplete::isShareOrRewardedDoneForUnlockLevel_46);
+        RC_OPERATIONS(c, GetReward);
         c.statics([] {
             RewardedOnComplete::instance.reset();
             RewardedOnComplete::isShareOrRewardedDoneForUnlockLevel_16 = false;

@@ -7,8 +7,8 @@ namespace {
 
 const bool registered = registerClass<RewardedVideoRequest>(
     "RewardedVideoRequest", [](ClassBuilder<RewardedVideoRequest>& c) {
-        c.field("delay", &RewardedVideoRequest::delay);
-        c.operation("Request", &RewardedVideoRequest::Request);
+        RC_FIELDS(c, delay);
+        RC_OPERATIONS(c, Request);
     });
 
 }  // namespace

@@ -5,9 +5,8 @@
 namespace rc {
 namespace {
 
-const bool registered = registerClass<FloorLook>("FloorLook", [](ClassBuilder<FloorLook>& c) {
-    c.field("floor", &FloorLook::floor).field("floorName", &FloorLook::floorName);
-});
+const bool registered = registerClass<FloorLook>(
+    "FloorLook", [](ClassBuilder<FloorLook>& c) { RC_FIELDS(c, floor, floorName); });
 
 }  // namespace
 

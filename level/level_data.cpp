@@ -5,10 +5,8 @@ namespace {
 
 const bool registered = registerClass<LevelData>("LevelData", [](ClassBuilder<LevelData>& c) {
     c.records<LevelBullets>("bulletsc", &LevelData::bulletsc, [](RecordBuilder<LevelBullets>& r) {
-        r.field("BulletesForLevel", &LevelBullets::BulletesForLevel);
-        r.field("TotalTimeForLevel", &LevelBullets::TotalTimeForLevel);
-        r.field("TargetBulletesForLevel", &LevelBullets::TargetBulletesForLevel);
-        r.field("TargetTimeForLevel", &LevelBullets::TargetTimeForLevel);
+        RC_FIELDS(r, BulletesForLevel, TotalTimeForLevel, TargetBulletesForLevel,
+                  TargetTimeForLevel);
     });
 });
 

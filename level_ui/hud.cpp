@@ -19,8 +19,7 @@ constexpr int autoShootScene = 8;
 constexpr int handScene = 56;
 
 const bool registered = registerClass<HUD>("HUD", [](ClassBuilder<HUD>& c) {
-    c.field("MoveSlider", &HUD::MoveSlider).field("gameManager", &HUD::gameManager);
-    c.field("hand54", &HUD::hand54).field("canSetCursorPosition", &HUD::canSetCursorPosition);
+    RC_FIELDS(c, MoveSlider, gameManager, hand54, canSetCursorPosition);
     c.statics([] { HUD::instance.reset(); });
     c.inspectable();
 });

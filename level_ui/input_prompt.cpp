@@ -7,7 +7,7 @@ namespace rc {
 namespace {
 
 const bool registered = registerClass<InputPrompt>("InputPrompt", [](ClassBuilder<InputPrompt>& c) {
-    c.field("touchText", &InputPrompt::touchText).field("mouseText", &InputPrompt::mouseText);
+    RC_FIELDS(c, touchText, mouseText);
     c.inspectable();
 });
 

@@ -8,12 +8,9 @@ namespace {
 
 const bool registered =
     registerClass<LevelComplete>("LevelComplete", [](ClassBuilder<LevelComplete>& c) {
-        c.field("gameManager", &LevelComplete::gameManager);
-        c.field("TotalShots", &LevelComplete::TotalShots).field("RateUs", &LevelComplete::RateUs);
-        c.field("StoreOffer", &LevelComplete::StoreOffer);
-        c.operation("RateUsQuitButton", &LevelComplete::RateUsQuitButton);
-        c.operation("ShowStoreOffer", &LevelComplete::ShowStoreOffer);
+        RC_FIELDS(c, gameManager, TotalShots, RateUs, StoreOffer);
         c.inspectable();
+        RC_OPERATIONS(c, RateUsQuitButton, ShowStoreOffer);
     });
 
 }  // namespace

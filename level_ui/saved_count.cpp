@@ -7,7 +7,7 @@ namespace rc {
 namespace {
 
 const bool registered = registerClass<SavedCount>("SavedCount", [](ClassBuilder<SavedCount>& c) {
-    c.field("key", &SavedCount::key);
+    RC_FIELDS(c, key);
     c.inspectable();
 });
 

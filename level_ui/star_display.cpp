@@ -9,7 +9,7 @@ namespace rc {
 namespace {
 
 const bool registered = registerClass<StarDisplay>("StarDisplay", [](ClassBuilder<StarDisplay>& c) {
-    c.field("Stars", &StarDisplay::Stars);
+    RC_FIELDS(c, Stars);
     c.inspectable();
 });
 

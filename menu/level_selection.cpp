@@ -5,8 +5,7 @@ namespace {
 
 const bool registered =
     registerClass<LevelSelection>("LevelSelection", [](ClassBuilder<LevelSelection>& c) {
-        c.field("TotalStars", &LevelSelection::TotalStars);
-        c.field("CheckTotalStars", &LevelSelection::CheckTotalStars);
+        RC_FIELDS(c, TotalStars, CheckTotalStars);
         c.statics([] { LevelSelection::instance.reset(); });
     });
 

@@ -4,8 +4,7 @@ namespace rc {
 namespace {
 
 const bool registered = registerClass<MainMenu>("MainMenu", [](ClassBuilder<MainMenu>& c) {
-    c.field("TotalCoinsText", &MainMenu::TotalCoinsText);
-    c.field("TotalDiamondstext", &MainMenu::TotalDiamondstext);
+    RC_FIELDS(c, TotalCoinsText, TotalDiamondstext);
     c.statics([] {
         MainMenu::Instance.reset();
         MainMenu::tempGunNumber = 1;

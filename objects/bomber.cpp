@@ -3,8 +3,8 @@
 namespace rc {
 namespace {
 
-const bool registered = registerClass<Bomber>(
-    "Bomber", [](ClassBuilder<Bomber>& c) { c.field("shoot", &Bomber::shoot); });
+const bool registered =
+    registerClass<Bomber>("Bomber", [](ClassBuilder<Bomber>& c) { RC_FIELDS(c, shoot); });
 
 }  // namespace
 

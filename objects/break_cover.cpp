@@ -3,9 +3,8 @@
 namespace rc {
 namespace {
 
-const bool registered = registerClass<BreakCover>("BreakCover", [](ClassBuilder<BreakCover>& c) {
-    c.field("BreakCovers", &BreakCover::BreakCovers);
-});
+const bool registered = registerClass<BreakCover>(
+    "BreakCover", [](ClassBuilder<BreakCover>& c) { RC_FIELDS(c, BreakCovers); });
 
 }  // namespace
 

@@ -3,8 +3,8 @@
 namespace rc {
 namespace {
 
-const bool registered = registerClass<Cutter>(
-    "Cutter", [](ClassBuilder<Cutter>& c) { c.field("Charge", &Cutter::Charge); });
+const bool registered =
+    registerClass<Cutter>("Cutter", [](ClassBuilder<Cutter>& c) { RC_FIELDS(c, Charge); });
 
 }  // namespace
 

@@ -4,7 +4,7 @@ namespace rc {
 namespace {
 
 const bool registered = registerClass<Explosive>(
-    "Explosive", [](ClassBuilder<Explosive>& c) { c.operation("Explode", &Explosive::Explode); });
+    "Explosive", [](ClassBuilder<Explosive>& c) { RC_OPERATIONS(c, Explode); });
 
 }  // namespace
 

@@ -4,7 +4,7 @@ namespace rc {
 namespace {
 
 const bool registered = registerClass<OpenDoors>(
-    "OpenDoors", [](ClassBuilder<OpenDoors>& c) { c.field("OpenDoor", &OpenDoors::OpenDoor); });
+    "OpenDoors", [](ClassBuilder<OpenDoors>& c) { RC_FIELDS(c, OpenDoor); });
 
 }  // namespace
 

@@ -3,9 +3,8 @@
 namespace rc {
 namespace {
 
-const bool registered = registerClass<OpenSpikes>("OpenSpikes", [](ClassBuilder<OpenSpikes>& c) {
-    c.field("OpenSpike", &OpenSpikes::OpenSpike);
-});
+const bool registered = registerClass<OpenSpikes>(
+    "OpenSpikes", [](ClassBuilder<OpenSpikes>& c) { RC_FIELDS(c, OpenSpike); });
 
 }  // namespace
 

@@ -3,9 +3,8 @@
 namespace rc {
 namespace {
 
-const bool registered = registerClass<ParentBomb>("ParentBomb", [](ClassBuilder<ParentBomb>& c) {
-    c.field("starttime", &ParentBomb::starttime);
-});
+const bool registered = registerClass<ParentBomb>(
+    "ParentBomb", [](ClassBuilder<ParentBomb>& c) { RC_FIELDS(c, starttime); });
 
 }  // namespace
 

@@ -3,10 +3,9 @@
 namespace rc {
 namespace {
 
-const bool registered =
-    registerClass<ShortCircuitBlast>("ShortCircuitBlast", [](ClassBuilder<ShortCircuitBlast>& c) {
-        c.operation("CutCircuitShort", &ShortCircuitBlast::CutCircuitShort);
-    });
+const bool registered = registerClass<ShortCircuitBlast>(
+    "ShortCircuitBlast",
+    [](ClassBuilder<ShortCircuitBlast>& c) { RC_OPERATIONS(c, CutCircuitShort); });
 
 }  // namespace
 

@@ -3,9 +3,8 @@
 namespace rc {
 namespace {
 
-const bool registered = registerClass<SnowBarFall>("SnowBarFall", [](ClassBuilder<SnowBarFall>& c) {
-    c.field("SnowBarThrow", &SnowBarFall::SnowBarThrow);
-});
+const bool registered = registerClass<SnowBarFall>(
+    "SnowBarFall", [](ClassBuilder<SnowBarFall>& c) { RC_FIELDS(c, SnowBarThrow); });
 
 }  // namespace
 

@@ -3,10 +3,8 @@
 namespace rc {
 namespace {
 
-const bool registered =
-    registerClass<Snowballthrow>("Snowballthrow", [](ClassBuilder<Snowballthrow>& c) {
-        c.field("SnowBallThrow", &Snowballthrow::SnowBallThrow);
-    });
+const bool registered = registerClass<Snowballthrow>(
+    "Snowballthrow", [](ClassBuilder<Snowballthrow>& c) { RC_FIELDS(c, SnowBallThrow); });
 
 }  // namespace
 

@@ -3,11 +3,9 @@
 namespace rc {
 namespace {
 
-const bool registered =
-    registerClass<StickManObstacle>("StickManObstacle", [](ClassBuilder<StickManObstacle>& c) {
-        c.field("throw_Left", &StickManObstacle::throw_Left);
-        c.field("throw_Right", &StickManObstacle::throw_Right);
-    });
+const bool registered = registerClass<StickManObstacle>(
+    "StickManObstacle",
+    [](ClassBuilder<StickManObstacle>& c) { RC_FIELDS(c, throw_Left, throw_Right); });
 
 }  // namespace
 

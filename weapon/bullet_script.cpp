@@ -164,24 +164,11 @@ void registerSlotOperations(ClassBuilder<BulletScript>& c, std::integer_sequence
 
 const bool registered =
     registerClass<BulletScript>("BulletScript", [](ClassBuilder<BulletScript>& c) {
-        c.field("IsHit1", &BulletScript::IsHit1)
-            .field("treasury_Box1", &BulletScript::treasury_Box1);
-        c.field("Poolname", &BulletScript::Poolname);
-        c.field("BloodPoolname", &BulletScript::BloodPoolname);
-        c.field("MudPoolname", &BulletScript::MudPoolname);
-        c.field("WoodPoolName", &BulletScript::WoodPoolName);
-        c.field("LaserPool", &BulletScript::LaserPool).field("BloodPool", &BulletScript::BloodPool);
-        c.field("MudPool", &BulletScript::MudPool).field("WoodPool", &BulletScript::WoodPool);
-        c.field("deactivateTime", &BulletScript::deactivateTime);
-        c.field("gameManager", &BulletScript::gameManager).field("thimat", &BulletScript::thimat);
-        c.field("soundcontrol", &BulletScript::soundcontrol);
-        c.field("blastObj", &BulletScript::blastObj).field("enemyHit", &BulletScript::enemyHit);
-        c.field("currenttime", &BulletScript::currenttime);
+        RC_FIELDS(c, IsHit1, treasury_Box1, Poolname, BloodPoolname, MudPoolname, WoodPoolName,
+                  LaserPool, BloodPool, MudPool, WoodPool, deactivateTime, gameManager, thimat,
+                  soundcontrol, blastObj, enemyHit, currenttime);
         registerSlotOperations(c, std::make_integer_sequence<int, enemySlots>{});
-        c.operation("Destroy_Treasury_Box", &BulletScript::Destroy_Treasury_Box);
-        c.operation("DeactiveTreasury_Box2", &BulletScript::DeactiveTreasury_Box2);
-        c.operation("GameFailActive", &BulletScript::GameFailActive);
-        c.operation("Bomb_Blast", &BulletScript::Bomb_Blast);
+        RC_OPERATIONS(c, Destroy_Treasury_Box, DeactiveTreasury_Box2, GameFailActive, Bomb_Blast);
         c.statics([] { BulletScript::flightsInProgress = 0; });
     });
 

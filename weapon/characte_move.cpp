@@ -3,10 +3,8 @@
 namespace rc {
 namespace {
 
-const bool registered =
-    registerClass<CharacteMove>("CharacteMove", [](ClassBuilder<CharacteMove>& c) {
-        c.field("walkableCharacter", &CharacteMove::walkableCharacter);
-    });
+const bool registered = registerClass<CharacteMove>(
+    "CharacteMove", [](ClassBuilder<CharacteMove>& c) { RC_FIELDS(c, walkableCharacter); });
 
 }  // namespace
 

@@ -6,8 +6,7 @@ namespace rc {
 namespace {
 
 const bool registered = registerClass<FiringAGraphicsRay>(
-    "FiringAGraphicsRay",
-    [](ClassBuilder<FiringAGraphicsRay>& c) { c.field("txt", &FiringAGraphicsRay::txt); });
+    "FiringAGraphicsRay", [](ClassBuilder<FiringAGraphicsRay>& c) { RC_FIELDS(c, txt); });
 
 }  // namespace
 

@@ -38,27 +38,11 @@ constexpr std::array<GunModels, 6> gunModels{{
 }};
 
 const bool registered = registerClass<FixedCannon>("FixedCannon", [](ClassBuilder<FixedCannon>& c) {
-    c.field("CannonDir", &FixedCannon::CannonDir).field("Cursor", &FixedCannon::Cursor);
-    c.field("FirePos", &FixedCannon::FirePos).field("FirePos1", &FixedCannon::FirePos1);
-    c.field("FirePos2", &FixedCannon::FirePos2).field("LaserPool", &FixedCannon::LaserPool);
-    c.field("timeBetweenBirdSpawn", &FixedCannon::timeBetweenBirdSpawn);
-    c.field("Poolname", &FixedCannon::Poolname).field("gameManager", &FixedCannon::gameManager);
-    c.field("pos", &FixedCannon::pos).field("linerend", &FixedCannon::linerend);
-    c.field("HandDirections", &FixedCannon::HandDirections);
-    c.field("FireLine", &FixedCannon::FireLine).field("SoundControl", &FixedCannon::SoundControl);
-    c.field("Gun3d", &FixedCannon::Gun3d).field("GunsParentObject", &FixedCannon::GunsParentObject);
-    c.field("GPGunss", &FixedCannon::GPGunss);
-    c.field("Mats1", &FixedCannon::Mats1).field("Mats2", &FixedCannon::Mats2);
-    c.field("Mats3", &FixedCannon::Mats3).field("Mats4", &FixedCannon::Mats4);
-    c.field("Mats5", &FixedCannon::Mats5).field("Mats6", &FixedCannon::Mats6);
-    c.field("PowerParticles", &FixedCannon::PowerParticles);
-    c.field("currentFireTime", &FixedCannon::currentFireTime);
-    c.field("cursorTopMargin", &FixedCannon::cursorTopMargin);
-    c.operation("assing_firepos", &FixedCannon::assing_firepos);
-    c.operation("LineActive", &FixedCannon::LineActive);
-    c.operation("LineDeactive", &FixedCannon::LineDeactive);
-    c.operation("OffAnim", &FixedCannon::OffAnim);
-    c.operation("GameFailActive", &FixedCannon::GameFailActive);
+    RC_FIELDS(c, CannonDir, Cursor, FirePos, FirePos1, FirePos2, LaserPool, timeBetweenBirdSpawn,
+              Poolname, gameManager, pos, linerend, HandDirections, FireLine, SoundControl, Gun3d,
+              GunsParentObject, GPGunss, Mats1, Mats2, Mats3, Mats4, Mats5, Mats6, PowerParticles,
+              currentFireTime, cursorTopMargin);
+    RC_OPERATIONS(c, assing_firepos, LineActive, LineDeactive, OffAnim, GameFailActive);
     c.statics([] {
         FixedCannon::instance.reset();
         FixedCannon::isCharacheterSelect = false;

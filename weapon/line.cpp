@@ -5,8 +5,8 @@ namespace {
 
 const Vector3 farEnd{10, 0, 0};
 
-const bool registered = registerClass<line>(
-    "line", [](ClassBuilder<line>& c) { c.field("lineRenderer", &line::lineRenderer); });
+const bool registered =
+    registerClass<line>("line", [](ClassBuilder<line>& c) { RC_FIELDS(c, lineRenderer); });
 
 }  // namespace
 

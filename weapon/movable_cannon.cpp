@@ -3,11 +3,9 @@
 namespace rc {
 namespace {
 
-const bool registered =
-    registerClass<MovableCannon>("MovableCannon", [](ClassBuilder<MovableCannon>& c) {
-        c.field("CannonObject", &MovableCannon::CannonObject);
-        c.field("CannonMoveLimit", &MovableCannon::CannonMoveLimit);
-    });
+const bool registered = registerClass<MovableCannon>(
+    "MovableCannon",
+    [](ClassBuilder<MovableCannon>& c) { RC_FIELDS(c, CannonObject, CannonMoveLimit); });
 
 }  // namespace
 

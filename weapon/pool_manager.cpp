@@ -13,14 +13,9 @@ constexpr std::string_view projectilePoolName = "LaserPool";
 constexpr float setLaserDelay = 0.15f;
 
 const bool registered = registerClass<PoolManager>("PoolManager", [](ClassBuilder<PoolManager>& c) {
-    c.field("NoOfObjectsToBeCreated", &PoolManager::NoOfObjectsToBeCreated);
-    c.field("AllObjects", &PoolManager::AllObjects).field("Templates", &PoolManager::Templates);
-    c.field("SlectedIndex", &PoolManager::SlectedIndex);
-    c.field("currentObjectGenerattionCount", &PoolManager::currentObjectGenerattionCount);
-    c.field("NameToAppend", &PoolManager::NameToAppend);
-    c.field("selected1", &PoolManager::selected1).field("selected2", &PoolManager::selected2);
-    c.field("selected3", &PoolManager::selected3);
-    c.operation("SetLaser", &PoolManager::SetLaser);
+    RC_FIELDS(c, NoOfObjectsToBeCreated, AllObjects, Templates, SlectedIndex,
+              currentObjectGenerattionCount, NameToAppend, selected1, selected2, selected3);
+    RC_OPERATIONS(c, SetLaser);
     c.statics([] { PoolManager::instance.reset(); });
     c.inspectable();
 });

@@ -6,7 +6,7 @@ namespace rc {
 namespace {
 
 const bool registered = registerClass<ShoThis>("ShoThis", [](ClassBuilder<ShoThis>& c) {
-    c.field("levelNo", &ShoThis::levelNo).field("isHelpLevel", &ShoThis::isHelpLevel);
+    RC_FIELDS(c, levelNo, isHelpLevel);
     c.statics([] {
         ShoThis::instance.reset();
         // The input holder is no behaviour of its own; its slider value starts a run at rest.

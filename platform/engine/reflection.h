@@ -222,6 +222,8 @@ ArgKind argKindOf() {
 template <class R>
 class RecordBuilder {
 public:
+    using Class = R;
+
     template <class T>
     RecordBuilder& field(std::string name, T R::*member) {
         static_assert(!detail::IsRef<T>::value && !detail::IsVector<T>::value &&

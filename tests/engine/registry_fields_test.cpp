@@ -82,5 +82,36 @@ TEST(ClassWideFields, AreShownByTheStateDumpButNeverSetByContent) {
         << all;
 }
 
+// A class whose state is grouped in bases, as the level's interface is, registered by name
+// once: content sets members of the class and of its bases alike.
+struct Lights {
+    bool lit = false;
+    int bulbs = 1;
+};
+
+class Hall : public Behaviour, public Lights {
+public:
+    std::string sign;
+    void Ring() { ++rings; }
+    int rings = 0;
+};
+
+const bool hallRegistered = registerClass<Hall>("Hall", [](ClassBuilder<Hall>& c) {
+    RC_FIELDS(c, sign, lit, bulbs);
+    RC_OPERATIONS(c, Ring);
+});
+
+TEST(NamedOnce, MembersOfTheClassAndOfItsBasesAreSetByTheirNames) {
+    TestWorld t;
+    t.loadSceneText(R"({"objects": [{"name": "H", "components": [{"class": "Hall", "fields": {
+        "sign": "open", "lit": true, "bulbs": 4}}]}]})");
+    auto* hall = t.object("H")->getComponent<Hall>();
+    EXPECT_EQ(hall->sign, "open");
+    EXPECT_TRUE(hall->lit);
+    EXPECT_EQ(hall->bulbs, 4);
+    EXPECT_TRUE(Registry::call(*hall, "Ring", OpArg{}));
+    EXPECT_EQ(hall->rings, 1);
+}
+
 }  // namespace
 }  // namespace rc::test
