@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/kit/fixture.h"
 #include "tests/kit/probe.h"
 #include "tests/kit/test_world.h"
 
@@ -8,10 +9,7 @@ namespace {
 
 using Calls = std::vector<std::string>;
 
-constexpr const char* twoProbes = R"({"objects": [
-  {"name": "A", "components": [{"class": "Probe", "fields": {"label": "a"}}],
-   "children": [{"name": "B", "components": [{"class": "Probe", "fields": {"label": "b"}}]}]}
-]})";
+const std::string twoProbes = fixtureScene("engine/parent_and_child_probes");
 
 TEST(Lifecycle, SceneLoadWakesParentsFirstAndStartsBeforeTheFirstUpdate) {
     TestWorld t;
@@ -41,8 +39,7 @@ TEST(Lifecycle, DeactivationDisablesTheSubtreeAtOnceAndReactivationDoesNotWakeAg
 
 TEST(Lifecycle, DestructionTakesEffectAtTheEndOfTheFrame) {
     TestWorld t;
-    t.loadSceneText(R"({"objects": [{"name": "A", "tag": "Enemy",
-        "components": [{"class": "Probe", "fields": {"label": "a"}}]}]})");
+    t.loadSceneText(fixtureScene("engine/probe", patchAt("objects/A/tag", "Enemy")));
     t.step();
     GameObject* a = t.object("A");
     const Ref<GameObject> ref(a);
@@ -102,8 +99,8 @@ TEST(Lifecycle, ObjectsMadeDuringAFrameStartInTheNextOne) {
 
 TEST(Lifecycle, DisabledBehaviourWaitsForItsStartUntilEnabled) {
     TestWorld t;
-    t.loadSceneText(R"({"objects": [{"name": "A",
-        "components": [{"class": "Probe", "enabled": false, "fields": {"label": "a"}}]}]})");
+    t.loadSceneText(
+        fixtureScene("engine/probe", patchAt("objects/A/components/Probe/enabled", false)));
     EXPECT_EQ(probeLog(), (Calls{"a.awake"}));
     t.step(2);
     auto& probe = t.behaviour(t.object("A"), "Probe");
@@ -115,8 +112,7 @@ TEST(Lifecycle, DisabledBehaviourWaitsForItsStartUntilEnabled) {
 
 TEST(Lifecycle, InactiveObjectsWakeOnFirstActivation) {
     TestWorld t;
-    t.loadSceneText(R"({"objects": [{"name": "A", "active": false,
-        "components": [{"class": "Probe", "fields": {"label": "a"}}]}]})");
+    t.loadSceneText(fixtureScene("engine/probe", patchAt("objects/A/active", false)));
     t.step();
     EXPECT_TRUE(probeLog().empty());
     t.object("A")->setActive(true);

@@ -71,6 +71,13 @@ void mergePatch(Json& target, const Json& patch) {
     mergeInto(target, patch, "");
 }
 
+Json patchAt(std::string_view path, Json value) {
+    const auto slash = path.rfind('/');
+    Json patch = {{std::string(path.substr(slash + 1)), std::move(value)}};
+    if (slash == std::string_view::npos) return patch;
+    return patchAt(path.substr(0, slash), std::move(patch));
+}
+
 Json patchOf(std::string_view text) {
     return text.empty() ? Json::object() : Json::parse(text);
 }
@@ -83,6 +90,10 @@ std::string fixtureScene(std::string_view path, const Json& patch) {
 
 std::string fixtureScene(std::string_view path, std::string_view patch) {
     return fixtureScene(path, patchOf(patch));
+}
+
+std::string fixtureScene(std::string_view path, const char* patch) {
+    return fixtureScene(path, std::string_view(patch));
 }
 
 }  // namespace rc::test

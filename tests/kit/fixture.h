@@ -32,11 +32,17 @@ Json fixture(std::string_view path);
 /// Merges `patch` into `target` as the header comment describes.
 void mergePatch(Json& target, const Json& patch);
 
+/// The patch that sets the member at `path` to `value`: "objects/Ground/components/ContactLog/
+/// fields/label" reaches the label of the first ContactLog on the scene object "Ground".
+Json patchAt(std::string_view path, Json value);
+
 /// JSON text parsed as a patch; the empty text is the empty patch. Throws on malformed text.
 Json patchOf(std::string_view text);
 
 /// The fixture `path` with `patch` merged in, as text for TestWorld::loadSceneText.
 std::string fixtureScene(std::string_view path, const Json& patch = Json::object());
+/// `patch` is JSON text here, never a JSON string value.
 std::string fixtureScene(std::string_view path, std::string_view patch);
+std::string fixtureScene(std::string_view path, const char* patch);
 
 }  // namespace rc::test

@@ -55,6 +55,13 @@ TEST(Fixture, AddedObjectsComeInThePatchsOrder) {
     EXPECT_EQ(scene["objects"][3]["name"], "Alpha");
 }
 
+TEST(Fixture, APatchAtAPathReachesOneMember) {
+    Json scene = fixture("kit/two_objects");
+    mergePatch(scene, patchAt("objects/First/components/Rigidbody2D/fields/mass", 5));
+    EXPECT_EQ(scene["objects"][0]["components"][0]["fields"]["mass"], 5);
+    EXPECT_EQ(scene["objects"][0]["components"][1]["fields"]["size"], Json::parse("[1, 1]"));
+}
+
 TEST(Fixture, AMissingFixtureSaysWhichFileItLookedFor) {
     try {
         fixture("kit/no_such_scene");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/input.h"
+#include "tests/kit/fixture.h"
 #include "tests/kit/input_events.h"
 #include "tests/kit/probe.h"
 #include "tests/kit/test_world.h"
@@ -93,8 +94,7 @@ TEST(InputSystem, BackKeyIsPressedOneFrameAndReleasedTheNext) {
 
 TEST(InputSystem, FocusEventsReachBehavioursInTheSameFrame) {
     test::TestWorld w;
-    w.loadSceneText(R"({"objects": [{"name": "A", "components": [
-        {"class": "Probe", "fields": {"label": "a"}}]}]})");
+    w.loadSceneText(test::fixtureScene("engine/probe"));
     test::probeLog().clear();
     InputEvent lost;
     lost.kind = InputEvent::Kind::Focus;

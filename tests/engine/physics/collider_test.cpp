@@ -4,6 +4,7 @@
 
 #include "platform/physics.h"
 #include "tests/engine/physics/contact_log.h"
+#include "tests/kit/fixture.h"
 #include "tests/kit/test_world.h"
 
 namespace rc::test {
@@ -75,11 +76,9 @@ class BadShapes : public ::testing::TestWithParam<BadShapeCase> {};
 TEST_P(BadShapes, AreReportedAndTakeNoPart) {
     const auto& c = GetParam();
     TestWorld t;
-    t.loadSceneText(std::string(R"({"objects": [
-        {"name": "Bad", "components": [)") +
-                    c.component + R"(]},
-        {"name": "Ball", "position": [0, 2], "components": [
-            {"class": "Rigidbody2D"}, {"class": "CircleCollider2D"}]}]})");
+    Json patch = patchAt("objects/Bad/components", Json::array({Json::parse(c.component)}));
+    patch["objects"]["Ground"] = nullptr;
+    t.loadSceneText(fixtureScene("engine/physics/ball_over_ground", patch));
     EXPECT_TRUE(t.logContains(c.error)) << (t.log().empty() ? "" : t.log().front());
     EXPECT_TRUE(t.logContains("on 'Bad'"));
     t.stepSeconds(1.5);
@@ -107,14 +106,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Collider2D, AnEdgeHoldsBodiesAndCanBeSwitchedOffAndOn) {
     TestWorld t;
-    t.loadSceneText(R"({"objects": [
-        {"name": "Floor", "components": [
-            {"class": "EdgeCollider2D", "fields": {"points": [[-3, 0], [0, -0.5], [3, 0]]}}]},
-        {"name": "Ball", "position": [0, 2], "components": [
-            {"class": "Rigidbody2D"}, {"class": "CircleCollider2D"}]}]})");
+    t.loadSceneText(fixtureScene("engine/physics/ball_over_ground", R"({"objects": {"Ground": {
+        "components": [{"class": "EdgeCollider2D", "fields": {"points": [[-3, 0], [0, -0.5], [3, 0]]}}]}}})"));
     t.stepSeconds(1.5);
     EXPECT_NEAR(t.object("Ball")->transform().position().y, 0, 0.05f);
-    auto* floor = t.object("Floor")->getComponent<Collider2D>();
+    auto* floor = t.object("Ground")->getComponent<Collider2D>();
     floor->setEnabled(false);
     t.stepSeconds(0.5);
     EXPECT_LT(t.object("Ball")->transform().position().y, -0.5f);
@@ -127,13 +123,10 @@ TEST(Collider2D, AnEdgeHoldsBodiesAndCanBeSwitchedOffAndOn) {
 
 TEST(Collider2D, SwitchingToATriggerLetsBodiesThrough) {
     TestWorld t;
-    t.loadSceneText(R"({"objects": [
-        {"name": "Floor", "components": [{"class": "BoxCollider2D", "fields": {"size": [6, 1]}}]},
-        {"name": "Ball", "position": [0, 2], "components": [
-            {"class": "Rigidbody2D"}, {"class": "CircleCollider2D"}]}]})");
+    t.loadSceneText(fixtureScene("engine/physics/ball_over_ground"));
     t.stepSeconds(1.5);
     EXPECT_NEAR(t.object("Ball")->transform().position().y, 1, 0.02f);
-    t.object("Floor")->getComponent<Collider2D>()->setIsTrigger(true);
+    t.object("Ground")->getComponent<Collider2D>()->setIsTrigger(true);
     t.stepSeconds(1);
     EXPECT_LT(t.object("Ball")->transform().position().y, -1);
 }

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "tests/engine/physics/contact_log.h"
+#include "tests/kit/fixture.h"
 #include "tests/kit/test_world.h"
 
 namespace rc::test {
@@ -43,14 +44,9 @@ const bool registered = registerClass<ContactLog>("ContactLog", [](ClassBuilder<
 using Lines = std::vector<std::string>;
 
 // A ball of radius 0.5 dropped from 2 m onto a ground whose top is at y = 0.5.
-const char* ballOnGround = R"({"objects": [
-    {"name": "Ground", "position": [0, 0], "components": [
-        {"class": "BoxCollider2D", "fields": {"size": [10, 1]}},
-        {"class": "ContactLog", "fields": {"label": "ground"}}]},
-    {"name": "Ball", "position": [0, 2], "components": [
-        {"class": "Rigidbody2D"},
-        {"class": "CircleCollider2D", "fields": {"radius": 0.5}},
-        {"class": "ContactLog", "fields": {"label": "ball"}}]}]})";
+const std::string ballOnGround = fixtureScene("engine/physics/ball_over_ground", R"({"objects": {
+    "Ground": {"components": {"ContactLog": {"fields": {"label": "ground"}}}},
+    "Ball": {"components": {"ContactLog": {"fields": {"label": "ball"}}}}}})");
 
 TEST(Contacts, ACollisionReachesBothObjectsWithItsPointAndNormal) {
     TestWorld t;
@@ -147,18 +143,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Two balls land on the ground in the same step; the ground's handler acts on the first.
 std::string twoBallsWhereGroundDoes(const std::string& action) {
-    return R"({"objects": [
-        {"name": "Ground", "components": [
-            {"class": "BoxCollider2D", "fields": {"size": [10, 1]}},
-            {"class": "ContactLog", "fields": {"label": "ground", "action": ")" +
-           action + R"("}},
-            {"class": "ContactLog", "fields": {"label": "ground2"}}]},
-        {"name": "Left", "position": [-2, 2], "components": [
-            {"class": "Rigidbody2D"}, {"class": "CircleCollider2D"},
-            {"class": "ContactLog", "fields": {"label": "left"}}]},
-        {"name": "Right", "position": [2, 2], "components": [
-            {"class": "Rigidbody2D"}, {"class": "CircleCollider2D"},
-            {"class": "ContactLog", "fields": {"label": "right"}}]}]})";
+    // The first ContactLog, labelled "ground".
+    return fixtureScene("engine/physics/two_balls_over_ground",
+                        patchAt("objects/Ground/components/ContactLog/fields/action", action));
 }
 
 TEST(ContactDispatch, AnObjectDeactivatedByAHandlerGetsNoFurtherEvents) {

@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "platform/physics.h"
+#include "tests/kit/fixture.h"
 #include "tests/kit/test_world.h"
 
 namespace rc::test {
@@ -16,9 +17,7 @@ Vector2 where(TestWorld& t, std::string_view name) {
     return Vector2(t.object(name)->transform().position());
 }
 
-const char* oneBall = R"({"objects": [
-    {"name": "Ball", "position": [0, 0], "components": [
-        {"class": "Rigidbody2D", "fields": {"mass": 2}}, {"class": "CircleCollider2D"}]}]})";
+const std::string oneBall = fixtureScene("engine/physics/ball");
 
 TEST(Rigidbody2D, FallsUnderGravityAndDrivesItsTransform) {
     TestWorld t;
@@ -171,11 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Rigidbody2D, BodiesOfInactiveObjectsTakeNoPartAndKeepTheirVelocity) {
     TestWorld t;
-    t.loadSceneText(R"({"objects": [
-        {"name": "Ground", "active": false, "components": [
-            {"class": "BoxCollider2D", "fields": {"size": [10, 1]}}]},
-        {"name": "Ball", "position": [0, 2], "components": [
-            {"class": "Rigidbody2D"}, {"class": "CircleCollider2D"}]}]})");
+    t.loadSceneText(
+        fixtureScene("engine/physics/ball_over_ground", patchAt("objects/Ground/active", false)));
     bodyOf(t, "Ball").setVelocity({0, 1});
     t.object("Ball")->setActive(false);
     t.stepSeconds(0.5);

@@ -4,6 +4,7 @@
 
 #include "engine/device/device_control.h"
 #include "platform/rendering.h"
+#include "tests/kit/fixture.h"
 #include "tests/kit/temp_dir.h"
 #include "tests/kit/test_world.h"
 
@@ -11,24 +12,7 @@ namespace rc {
 namespace {
 
 // 320x180 pixels: a quarter of the reference screen; the camera shows 72 points per unit.
-constexpr const char* scene = R"({"objects": [
-    {"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10], "components": [
-        {"class": "Camera", "fields": {"backgroundColor": [0, 0, 1, 1]}}]},
-    {"name": "Under", "position": [-4, 0], "components": [
-        {"class": "ShapeRenderer", "fields": {"size": [2, 2], "color": [0, 0, 0, 1]}}]},
-    {"name": "Box", "position": [-4, 0], "components": [
-        {"class": "ShapeRenderer", "fields": {"size": [2, 2], "color": [1, 0, 0, 1],
-                                              "sortingOrder": 1}}]},
-    {"name": "Ball", "position": [4, 0], "components": [
-        {"class": "ShapeRenderer", "fields": {"shape": "circle", "size": [2, 2],
-                                              "color": [0, 1, 0, 1]}}]},
-    {"name": "Aim", "components": [{"class": "LineRenderer", "fields": {
-        "positions": [[0, -4, 0], [0, 4, 0]], "width": 0.5, "color": [1, 1, 0, 1]}}]},
-    {"name": "UI", "layer": 5, "components": [{"class": "Canvas"}], "children": [
-        {"name": "Corner", "layer": 5, "components": [
-            {"class": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0],
-                                                  "pivot": [0, 0], "sizeDelta": [200, 100]}},
-            {"class": "Image", "fields": {"fillMethod": "horizontal", "fillAmount": 0.5}}]}]}]})";
+const std::string scene = test::fixtureScene("engine/render/shapes_line_and_corner_image");
 
 struct Expect {
     int x, y;
@@ -105,9 +89,7 @@ TEST(Renderer, BadArtRefusesTheSceneAndArtSetInCodeIsLoggedAndDrawsNothing) {
             "fields": {"sprite": "art/no_such_recipe.json"}}]}]})");
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].where, "/objects/0/components/0");
-    w.loadSceneText(R"({"objects": [
-        {"name": "Cam", "tag": "MainCamera", "position": [0, 0, -10], "components": [
-            {"class": "Camera", "fields": {"backgroundColor": [0, 0, 0, 1]}}]}]})");
+    w.loadSceneText(test::fixtureScene("engine/render/black_camera"));
     GameObject::create("S")->addComponent<SpriteRenderer>()->sprite = {"art/no_such_recipe.json"};
     Renderer& r = w.renderFrame();
     EXPECT_TRUE(w.logContains("art 'art/no_such_recipe.json'"));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/kit/fixture.h"
 #include "tests/kit/test_world.h"
 
 namespace rc {
@@ -8,14 +9,9 @@ namespace {
 // A white 400x400 image at the screen's centre: 100x100 pixels around (160, 90) of the
 // 320x180 target, over a black camera. Quadrants are sampled 25 pixels off the centre.
 std::string filled(const std::string& method, float amount) {
-    return R"({"objects": [
-        {"name": "Cam", "tag": "MainCamera", "components": [
-            {"class": "Camera", "fields": {"backgroundColor": [0, 0, 0, 1]}}]},
-        {"name": "UI", "components": [{"class": "Canvas"}], "children": [
-            {"name": "Bar", "components": [
-                {"class": "RectTransform", "fields": {"sizeDelta": [400, 400]}},
-                {"class": "Image", "fields": {"fillMethod": ")" +
-           method + R"(", "fillAmount": )" + std::to_string(amount) + "}}]}]}]}";
+    return test::fixtureScene("engine/ui/filled_image",
+                              test::patchAt("objects/UI/children/Bar/components/Image/fields",
+                                            {{"fillMethod", method}, {"fillAmount", amount}}));
 }
 
 TEST(ImageFill, ShowsThePartOfTheImageThatTheAmountSays) {
