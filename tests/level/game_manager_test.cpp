@@ -11,6 +11,7 @@
 #include "menu/main_menu.h"
 #include "platform/animation.h"
 #include "tests/kit/test_world.h"
+#include "tests/level/game_level.h"
 
 namespace rc {
 namespace {
@@ -19,23 +20,16 @@ namespace {
 // characters, a figure, its spawn marker (where its body stands, as in the levels), the
 // aiming area and `enemies` enemies.
 std::string level(int enemies = 2) {
-    std::string json = R"({"objects": [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-         "components": [{"class": "Camera", "fields": {"orthographicSize": 6}}]},
-        {"name": "Figure", "tag": "FixedCannon", "children": [{"name": "Head"},
-            {"name": "Body", "position": [0, -1],
-             "components": [{"class": "Animator", "fields": {"controller": "player_body"}}]}]},
-        {"name": "Spawn", "tag": "Player_pos", "position": [0, -1]},
-        {"name": "Shoot"},)";
-    for (int i = 0; i < enemies; ++i)
-        json += R"({"name": "Enemy )" + std::to_string(i) + R"(", "tag": "Skeleton"},)";
-    json += R"({"name": "GameManager", "position": [3, 3], "components": [{"class": "GameManager",
-            "fields": {"levelData": {"template": "LevelData"},
-                       "inGameUITemplate": {"template": "InGameUI"},
-                       "soundControllerTemplate": {"template": "SoundController"},
-                       "Backgrounds": [{"template": "Background1"}, {"template": "Background2"}]}}],
-         "children": [{"name": "Holder"}, {"name": "Backdrop"}]}]})";
-    return json;
+    test::Json scene = test::fixture("level/game_level");
+    test::mergePatch(scene, test::patchOf(R"({"objects": {
+        "Figure": {"children": {"Body": {"position": [0, -1],
+            "components": [{"class": "Animator", "fields": {"controller": "player_body"}}]}}},
+        "Spawn": {"position": [0, -1]},
+        "GameManager": {"position": [3, 3], "components": {"GameManager": {"fields": {
+            "Backgrounds": [{"template": "Background1"}, {"template": "Background2"}]}}}}}})"));
+    test::mergePatch(scene, test::enemies(enemies));
+    test::controllerLast(scene);
+    return scene.dump();
 }
 
 struct LevelRun {
