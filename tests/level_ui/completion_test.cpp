@@ -47,11 +47,11 @@ std::set<int> shownEntries(const std::vector<Ref<GameObject>>& objects) {
 struct Finish {
     TestWorld world;
 
-    explicit Finish(int buildIndex, const std::string& managerFields = "") {
+    explicit Finish(int buildIndex) {
         AnalyticsControl::reset();
         DeviceControl::reset();
-        world.loadSceneText(smallLevelScene(gameTemplates, 0, "", managerFields),
-                            SceneManager::sceneName(buildIndex), buildIndex);
+        world.loadSceneText(smallLevelScene(gameTemplates, 0), SceneManager::sceneName(buildIndex),
+                            buildIndex);
         world.step();
     }
 

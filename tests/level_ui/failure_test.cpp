@@ -26,10 +26,10 @@ namespace {
 constexpr const char* failEvent = "level_fail_58";
 
 // Objects that the controller switches during the flow.
-constexpr const char* controls = R"({"name": "Walk Button", "id": "walk"},
-    {"name": "Arrows", "id": "arrows"},)";
-constexpr const char* controlFields =
-    R"(, "LeftRihgtBtnObj": [{"ref": "walk"}], "ArrowsBtn": {"ref": "arrows"})";
+const Json controls = patchOf(R"({"objects": {
+    "Walk Button": {"id": "walk"}, "Arrows": {"id": "arrows"},
+    "GameManager": {"components": {"GameManager": {"fields": {
+        "LeftRihgtBtnObj": [{"ref": "walk"}], "ArrowsBtn": {"ref": "arrows"}}}}}}})");
 
 /// Which advertising objects a level run has: the reward dispatcher only, none at all, or
 /// the game's three objects in front of the simulated network.
@@ -47,12 +47,11 @@ struct Level {
 
     Level() { AnalyticsControl::reset(); }
 
-    /// A small level as build index `buildIndex` on the game's interface: a camera, the
-    /// player's figure, the aiming area "Shoot", `enemies` enemies and `objects` (each
-    /// followed by a comma); `managerFields` (each preceded by a comma) go to the controller.
-    void load(int buildIndex, int enemies = 1, const std::string& objects = "",
-              const std::string& managerFields = "", Ads ads = Ads::Dispatcher) {
-        world.loadSceneText(smallLevelScene(gameTemplates, enemies, objects, managerFields),
+    /// The small level as build index `buildIndex` on the game's interface, with `enemies`
+    /// enemies and `patch` merged in.
+    void load(int buildIndex, int enemies = 1, const Json& patch = Json::object(),
+              Ads ads = Ads::Dispatcher) {
+        world.loadSceneText(smallLevelScene(gameTemplates, enemies, patch),
                             "Level" + std::to_string(buildIndex - 2), buildIndex);
         started(ads);
     }
@@ -189,7 +188,7 @@ TEST(FailureFlow, ATimeOutWithShotsLeftIsBoughtBackWithDiamondsAndTheClockMayThe
     Level level;
     InGameUI::failcount = 4;  // earlier failures of this level in this run
     SaveStore::setInt(keys::Diamonds, 5);
-    level.load(9, 1, controls, controlFields);
+    level.load(9, 1, controls);
     InGameUI& ui = level.ui();
     GameManager& gm = level.gm();
     level.runOutOfTime();
@@ -339,7 +338,7 @@ TEST(FailureFlow, ABalanceOfThreePaysOnceAndTheNextFailureFindsTheNoticeUp) {
 TEST(FailureFlow, DiamondsAreNotTakenWhenNoRewardCanBeGranted) {
     Level level;
     SaveStore::setInt(keys::Diamonds, 5);
-    level.load(9, 1, "", "", Ads::None);
+    level.load(9, 1, Json::object(), Ads::None);
     level.runOutOfShots();
     level.ui().Reward_On_Diamonds_When_Bullets_Ended();
     level.ui().Reward_On_Diamonds_When_Time_Ended();
@@ -515,7 +514,7 @@ TEST(FailureOffers, ARewardCancelsTheClosesThatWouldReopenThePanel) {
 TEST(FailureOffers, VideosWithoutAnAdvertPanelPayNothingAndTheReloadOfferCloses) {
     Level level;
     InGameUI::failcount = 3;
-    level.load(9, 1, "", "", Ads::None);
+    level.load(9, 1, Json::object(), Ads::None);
     level.runOutOfShots();
     InGameUI& ui = level.ui();
     ui.ReloadReawrdActive();
@@ -557,7 +556,7 @@ TEST(FailureVideos, TheReloadVideoEndsWithFiveShotsOrWithTheFailurePanelBack) {
         Level level;
         InGameUI::failcount = 3;
         SaveStore::setInt(keys::Diamonds, 6);
-        level.load(9, 1, "", "", Ads::Network);
+        level.load(9, 1, Json::object(), Ads::Network);
         level.world.setAdNetworkMode(c.mode);
         level.runOutOfShots();
         level.tap("More Shots Button");
@@ -577,7 +576,7 @@ TEST(FailureVideos, TheReloadVideoEndsWithFiveShotsOrWithTheFailurePanelBack) {
 
 TEST(FailureVideos, TheExtraTimeVideoButtonChoosesItsRewardAndStartsTheVideo) {
     Level level;
-    level.load(9, 1, "", "", Ads::Network);
+    level.load(9, 1, Json::object(), Ads::Network);
     level.runOutOfTime();
     level.tap("More Time Button");
     level.tap("Time Video Button");

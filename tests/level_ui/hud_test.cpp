@@ -59,11 +59,11 @@ TEST(HUD, InScene8TouchesAimOnlyFromThreeSecondsOn) {
 
 TEST(HUD, TheFirstLevelsOverlayIsTheScenesHelpAndMovesOnAtTheFirstAim) {
     SmallLevel level;
-    std::string help = R"({"name": "help", "children": [)";
-    for (int i = 0; i < 10; ++i) help += R"({"name": "Step )" + std::to_string(i) + R"("},)";
-    help += R"({"name": "Aim Steps", "children": [
-                   {"name": "Touch"}, {"name": "Fire", "active": false}]}]},)";
-    level.load(3, help);
+    Json steps = Json::array();
+    for (int i = 0; i < 10; ++i) steps.push_back({{"name", "Step " + std::to_string(i)}});
+    steps.push_back(patchOf(R"({"name": "Aim Steps", "children": [
+        {"name": "Touch"}, {"name": "Fire", "active": false}]})"));
+    level.load(3, patchAt("objects/help/children", steps));
     EXPECT_EQ(level.ui().help.get(), &level.part("help"));
     EXPECT_FALSE(level.shown("Shoot Button"));
     EXPECT_FALSE(level.shown("Shoot Button 2"));

@@ -187,7 +187,7 @@ TEST(InGameUI, AdventureLevelsShowTheExtraDiamondCounterExceptTheTwoFinales) {
 TEST(InGameUI, TheRescueTextHidesDuringAPauseOnlyOnceEveryEnemyIsDown) {
     for (const int enemies : {0, 1}) {
         SmallLevel level;
-        level.load(22, "", enemies);
+        level.load(22, Json::object(), enemies);
         level.ui().PauseButton();
         EXPECT_EQ(level.shown("Rescue Text"), enemies > 0) << enemies << " enemies";
         level.part("Rescue Text").setActive(false);
@@ -198,9 +198,9 @@ TEST(InGameUI, TheRescueTextHidesDuringAPauseOnlyOnceEveryEnemyIsDown) {
 
 TEST(InGameUI, TheCaptiveCriesFromTwoAndAHalfToFourSecondsAndTwiceAfterAResume) {
     SmallLevel level;
-    level.load(30,
-               R"({"name": "Captive Cry", "id": "cry", "components": [{"class": "AudioSource"}]},)",
-               1, R"(, "princeobjdie": {"ref": "cry"})");
+    level.load(30, patchOf(R"({"objects": {
+        "Captive Cry": {"id": "cry", "components": [{"class": "AudioSource"}]},
+        "GameManager": {"components": {"GameManager": {"fields": {"princeobjdie": {"ref": "cry"}}}}}}})"));
     const auto crying = [&] {
         return level.part("Captive Cry").getComponent<AudioSource>()->enabled();
     };
@@ -234,15 +234,15 @@ TEST(InGameUI, TheHintBulbLightsAfterAFailureFromScene6On) {
     for (const auto& c : cases) {
         SmallLevel level;
         InGameUI::failcount = c.failures;
-        level.load(c.scene,
-                   R"({"name": "IdeaBulb", "children": [{"name": "Bulb", "active": false}]},)");
+        level.load(c.scene, patchAt("objects/IdeaBulb/children",
+                                    patchOf(R"([{"name": "Bulb", "active": false}])")));
         EXPECT_EQ(level.shown("Bulb"), c.lit) << c.scene << " after " << c.failures;
     }
 }
 
 TEST(InGameUI, TheRemainingTimeTurnsRedAtTheWarningAndStaysRed) {
     SmallLevel level;
-    level.load(7, "", 1, R"(, "totalTime": 12.5)");
+    level.load(7, managerFields({{"totalTime", 12.5}}));
     const Color white{1, 1, 1, 1}, red{1, 0, 0, 1};
     EXPECT_EQ(level.ui().RemTimeText->color, white);
     level.world.stepSeconds(3);

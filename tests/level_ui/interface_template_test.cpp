@@ -7,6 +7,7 @@
 #include "level_ui/hud.h"
 #include "level_ui/in_game_ui.h"
 #include "platform/animation.h"
+#include "tests/kit/fixture.h"
 #include "tests/kit/input_events.h"
 #include "tests/kit/test_world.h"
 
@@ -105,18 +106,7 @@ TEST_F(InterfaceTemplate, HasTheChildrenThatTheRulesAddressByPosition) {
 }
 
 // A level on the real interface, as the level controller builds it.
-const char* level = R"({"objects": [
-    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-     "components": [{"class": "Camera", "fields": {"orthographicSize": 6}}]},
-    {"name": "Figure", "tag": "FixedCannon", "children": [{"name": "Head"}, {"name": "Body"}]},
-    {"name": "Spawn", "tag": "Player_pos", "position": [-5, -2]},
-    {"name": "Shoot"},
-    {"name": "Enemy", "tag": "Skeleton"},
-    {"name": "GameManager", "components": [{"class": "GameManager", "fields": {
-        "levelData": {"template": "LevelData"}, "inGameUITemplate": {"template": "InGameUI"},
-        "soundControllerTemplate": {"template": "SoundController"},
-        "Backgrounds": [{"template": "Background1"}]}}],
-     "children": [{"name": "Holder"}, {"name": "Backdrop"}]}]})";
+const std::string level = fixtureScene("level/game_level");
 
 TEST(InterfaceOfALevel, ItsPauseAndResumeButtonsWork) {
     TestWorld world;

@@ -6,22 +6,16 @@
 
 #include "level/game_manager.h"
 #include "level_ui/in_game_ui.h"
+#include "tests/kit/fixture.h"
 #include "tests/kit/test_world.h"
 
 namespace rc::test {
 namespace {
 
 // A level on the real interface, whose completion panel carries the component.
-const char* level = R"({"objects": [
-    {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-     "components": [{"class": "Camera", "fields": {"orthographicSize": 5}}]},
-    {"name": "Figure", "tag": "FixedCannon", "children": [{"name": "Head"}, {"name": "Body"}]},
-    {"name": "Spawn", "tag": "Player_pos", "position": [-5, -2]},
-    {"name": "GameManager", "components": [{"class": "GameManager", "fields": {
-        "levelData": {"template": "LevelData"}, "inGameUITemplate": {"template": "InGameUI"},
-        "soundControllerTemplate": {"template": "SoundController"},
-        "Backgrounds": [{"template": "Background1"}]}}],
-     "children": [{"name": "Holder"}, {"name": "Backdrop"}]}]})";
+const std::string level = fixtureScene("level/game_level", R"({"objects": {
+    "Main Camera": {"components": {"Camera": {"fields": {"orthographicSize": 5}}}},
+    "Shoot": null, "Enemy 0": null}})");
 
 struct Panel {
     TestWorld world;

@@ -4,14 +4,17 @@
 // of the centre of the view and some enemies.
 
 #include <string>
+#include <utility>
 
 #include "engine/analytics/analytics_control.h"
 #include "engine/device/device_control.h"
 #include "engine/input_event.h"
 #include "level/game_manager.h"
 #include "level_ui/in_game_ui.h"
+#include "tests/kit/fixture.h"
 #include "tests/kit/input_events.h"
 #include "tests/kit/test_world.h"
+#include "tests/level/game_level.h"
 
 namespace rc::test {
 
@@ -31,33 +34,21 @@ inline constexpr LevelTemplates fixtureTemplates{"level_ui/interface", "level_ui
 inline constexpr LevelTemplates gameTemplates{"InGameUI", "SoundController", "Background1",
                                               "LevelData"};
 
-/// The scene text of a small level: a camera, the player's figure, the aiming area "Shoot"
-/// right of the centre of the view, `enemies` enemies and `objects` (each followed by a
-/// comma); `managerFields` (each preceded by a comma) go to the controller.
-inline std::string smallLevelScene(const LevelTemplates& templates, int enemies = 1,
-                                   const std::string& objects = "",
-                                   const std::string& managerFields = "") {
-    std::string json = R"({"objects": [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-         "components": [{"class": "Camera", "fields": {"orthographicSize": 5}}]},
-        {"name": "Figure", "tag": "FixedCannon",
-         "children": [{"name": "Head"}, {"name": "Body"}]},
-        {"name": "Spawn", "tag": "Player_pos", "position": [-5, -2]},
-        {"name": "Shoot", "layer": 2, "position": [3, 0], "components": [
-            {"class": "BoxCollider2D", "fields": {"isTrigger": true, "size": [4, 8]}}]},)";
-    for (int i = 0; i < enemies; ++i)
-        json += R"({"name": "Enemy )" + std::to_string(i) + R"(", "tag": "Skeleton"},)";
-    json += objects;
-    json += R"({"name": "GameManager", "components": [{"class": "GameManager", "fields": {)";
-    if (*templates.levelData)
-        json += R"("levelData": {"template": ")" + std::string(templates.levelData) + R"("},)";
-    json += R"("inGameUITemplate": {"template": ")" + std::string(templates.interface) + R"("},
-        "soundControllerTemplate": {"template": ")" +
-            templates.sounds + R"("},
-        "Backgrounds": [{"template": ")" +
-            templates.backdrop + R"("}])" + managerFields +
-            R"(}}], "children": [{"name": "Holder"}, {"name": "Backdrop"}]}]})";
-    return json;
+/// The scene text of the small level (fixtures/small_level.json): a camera, the player's
+/// figure, the aiming area "Shoot" right of the centre of the view, `count` enemies and a
+/// controller on `templates`, with `patch` merged in.
+inline std::string smallLevelScene(const LevelTemplates& templates, int count = 1,
+                                   const Json& patch = Json::object()) {
+    Json scene = fixture("level_ui/small_level");
+    Json fields = {{"inGameUITemplate", {{"template", templates.interface}}},
+                   {"soundControllerTemplate", {{"template", templates.sounds}}},
+                   {"Backgrounds", Json::array({Json{{"template", templates.backdrop}}})}};
+    if (*templates.levelData) fields["levelData"] = {{"template", templates.levelData}};
+    mergePatch(scene, managerFields(std::move(fields)));
+    mergePatch(scene, enemies(count));
+    mergePatch(scene, patch);
+    controllerLast(scene);
+    return scene.dump();
 }
 
 /// Screen points (y down, as events give them) of world (3, 0), inside the aiming area, and
@@ -72,12 +63,9 @@ struct SmallLevel {
         DeviceControl::reset();
     }
 
-    /// Loads the level as build index `buildIndex`; `objects` are added to the scene (each
-    /// followed by a comma) and `managerFields` to the controller's fields (each preceded by
-    /// a comma).
-    void load(int buildIndex, const std::string& objects = "", int enemies = 1,
-              const std::string& managerFields = "") {
-        world.loadSceneText(smallLevelScene(fixtureTemplates, enemies, objects, managerFields),
+    /// Loads the level as build index `buildIndex`, with `count` enemies and `patch` merged in.
+    void load(int buildIndex, const Json& patch = Json::object(), int count = 1) {
+        world.loadSceneText(smallLevelScene(fixtureTemplates, count, patch),
                             "Level" + std::to_string(buildIndex - 2), buildIndex);
         world.step();
     }
