@@ -178,7 +178,7 @@ TEST(BulletScript, ALastShotThatLaunchesNothingLosesTheLevelWhenItsProjectilesEx
 TEST(BulletScript, AProjectileReusedWhileFlyingFliesOnce) {
     WeaponRun run({.objects = stickMan("Enemy", 0, 5),
                    .shots = 1,
-                   .laserPoolFields = R"(, "NoOfObjectsToBeCreated": 2)"});
+                   .laserPoolFields = {{"NoOfObjectsToBeCreated", 2}}});
     run.fire(ahead, 2);
     EXPECT_EQ(&run.projectile(0), &run.projectile(2)) << "one object for the three muzzles";
     EXPECT_EQ(BulletScript::flightsInProgress, 1);
@@ -204,7 +204,7 @@ const char* princess = R"({"name": "Princess", "position": [0, -5], "children": 
 
 TEST(BulletScript, KillingTheLastEnemyOfARescueLevelFreesThePrincess) {
     WeaponRun run({.objects = stickMan("Enemy", 0) + "," + princess,
-                   .managerFields = R"(, "isRescueLevel": true)"});
+                   .managerFields = {{"isRescueLevel", true}}});
     run.fire(ahead);
     stepToContact(run);
     EXPECT_FALSE(run.gm().isRescueLevel);
@@ -217,7 +217,7 @@ TEST(BulletScript, ABrokenCageFreesThePrincessAndWinsOnlyWithNoEnemyLeft) {
     for (const bool enemyLeft : {false, true}) {
         const std::string enemy = enemyLeft ? stickMan("Enemy", 0, 5) + "," : "";
         WeaponRun run({.objects = enemy + princess + "," + block("Cage", "Cage", -3),
-                       .managerFields = R"(, "isRescueLevel": true)"});
+                       .managerFields = {{"isRescueLevel", true}}});
         run.fire(ahead);
         stepToContact(run);
         EXPECT_FALSE(run.gm().isRescueLevel) << enemyLeft;
@@ -255,7 +255,7 @@ TEST(BulletScript, ATreasureBoxPaysCoinsAndIsTheGiftOfSceneEight) {
         AnalyticsControl::reset();
         WeaponRun run({.objects = scenery,
                        .buildIndex = scene,
-                       .managerFields = R"(, "TreasurBg2": {"path": "Treasure Background"})"});
+                       .managerFields = {{"TreasurBg2", {{"path", "Treasure Background"}}}}});
         run.fire(ahead);
         stepToContact(run);
         EXPECT_FALSE(run.projectile().activeSelf());
@@ -288,31 +288,29 @@ std::string slotObjects() {
     std::string objects;
     for (int slot = 1; slot <= 7; ++slot)
         for (const auto& [kind, shown] : kinds)
-            objects += R"({"name": ")" + std::string(kind) + " " + std::to_string(slot) +
-                       R"(", "active": )" + (shown ? "true" : "false") + "},";
+            objects +=
+                Json{{"name", kind + (" " + std::to_string(slot))}, {"active", shown}}.dump() + ",";
     return objects;
 }
 
-std::string slotFields() {
-    std::string fields;
+Json slotFields() {
+    Json fields = Json::object();
     const std::pair<const char*, const char*> arrays[] = {{"EnemyMsg", "Miss"},
                                                           {"HeadShotMsg", "Head Shot"},
                                                           {"MsgCollider", "Near"},
                                                           {"headshotCollider", "Head Zone"}};
     for (const auto& [field, kind] : arrays) {
-        fields += R"(, ")" + std::string(field) + R"(": [)";
+        Json& paths = fields[field] = Json::array();
         for (int slot = 1; slot <= 7; ++slot)
-            fields += std::string(slot > 1 ? ", " : "") + R"({"path": ")" + kind + " " +
-                      std::to_string(slot) + R"("})";
-        fields += "]";
+            paths.push_back({{"path", kind + (" " + std::to_string(slot))}});
     }
     return fields;
 }
 
 std::string zone(const char* tag, float x) {
-    return R"({"name": "Zone", "tag": ")" + std::string(tag) + R"(", "position": [)" +
-           std::to_string(x) + R"(, 0], "components": [
-        {"class": "BoxCollider2D", "fields": {"size": [0.5, 4], "isTrigger": true}}]})";
+    Json trigger = placed("weapon/trigger_zone", "Zone", x, 0);
+    trigger["tag"] = tag;
+    return trigger.dump();
 }
 
 TEST(BulletScript, AMissShowsJustAfterTheProjectileLeftItsZoneForASecond) {
@@ -335,9 +333,10 @@ TEST(BulletScript, AMissShowsJustAfterTheProjectileLeftItsZoneForASecond) {
 }
 
 std::string wideZone(const char* tag, float x) {
-    return R"({"name": "Wide Zone", "tag": ")" + std::string(tag) + R"(", "position": [)" +
-           std::to_string(x) + R"(, 0], "components": [
-        {"class": "BoxCollider2D", "fields": {"size": [4, 4], "isTrigger": true}}]})";
+    Json trigger = placed("weapon/trigger_zone", "Wide Zone", x, 0);
+    trigger["tag"] = tag;
+    mergePatch(trigger, patchAt("components/BoxCollider2D/fields/size", {4, 4}));
+    return trigger.dump();
 }
 
 // A shot that hits by the head zone or by a kill, inside a miss zone or just past one, never

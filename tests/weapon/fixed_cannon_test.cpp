@@ -150,10 +150,9 @@ TEST(FixedCannon, DiesWhenAProjectileOrAnEnemyBodyFallsOnIt) {
         bool dies;
     };
     for (const Case c : {Case{"hey", true}, Case{"Stickman Arm", true}, Case{"Crate", false}}) {
-        WeaponRun run({.objects = R"({"name": ")" + std::string(c.name) +
-                                  R"(", "position": [-8, 25], "components": [
-            {"class": "Rigidbody2D"},
-            {"class": "CircleCollider2D", "fields": {"radius": 0.3}}]})"});
+        Json falling = fixture("weapon/falling_ball");
+        falling["name"] = c.name;
+        WeaponRun run({.objects = falling.dump()});
         run.world.stepSeconds(2);
         EXPECT_FALSE(run.world.object("Body")->getComponent<Animator>()->enabled());
         run.world.stepSeconds(1);
@@ -168,8 +167,7 @@ TEST(FixedCannon, DiesWhenAProjectileOrAnEnemyBodyFallsOnIt) {
 }
 
 // Something deadly falls on the figure once its intro animation is over.
-constexpr const char* fallingProjectile = R"({"name": "hey", "position": [-8, 25], "components": [
-    {"class": "Rigidbody2D"}, {"class": "CircleCollider2D", "fields": {"radius": 0.3}}]})";
+const std::string fallingProjectile = fixture("weapon/falling_ball").dump();
 
 TEST(FixedCannon, AReloadAfterTheFigureWasKilledStandsItUpAgain) {
     WeaponRun run({.objects = fallingProjectile, .shots = 0});

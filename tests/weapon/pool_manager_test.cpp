@@ -12,14 +12,10 @@ namespace {
 
 // A pool of three templates told apart by their tags, and `size` as its size.
 std::string effectPool(int size) {
-    return R"({"objects": [
-        {"name": "Templates", "active": false, "children": [
-            {"name": "Spark A", "id": "a", "tag": "A"}, {"name": "Spark B", "id": "b", "tag": "B"},
-            {"name": "Spark C", "id": "c", "tag": "C"}]},
-        {"name": "SparkPool", "components": [{"class": "PoolManager", "fields": {
-            "NoOfObjectsToBeCreated": )" +
-           std::to_string(size) + R"(, "NameToAppend": "Spark",
-            "Templates": [{"ref": "a"}, {"ref": "b"}, {"ref": "c"}]}}]}]})";
+    return fixtureScene("weapon/effect_pool",
+                        patchAt("objects/SparkPool/components/PoolManager/fields/"
+                                "NoOfObjectsToBeCreated",
+                                size));
 }
 
 PoolManager& poolIn(const TestWorld& world) {

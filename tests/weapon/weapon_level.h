@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "menu/main_menu.h"
 #include "platform/device.h"
 #include "platform/physics.h"
+#include "tests/kit/fixture.h"
 #include "tests/kit/test_world.h"
 #include "weapon/bullet_script.h"
 #include "weapon/fixed_cannon.h"
@@ -27,34 +29,34 @@
 
 namespace rc::test {
 
+/// The fixture `path`, an object of the level, named `name` and placed at (x, y).
+inline Json placed(std::string_view path, const std::string& name, float x, float y) {
+    Json object = fixture(path);
+    object["name"] = name;
+    object["position"] = {x, y};
+    return object;
+}
+
 /// A stick man as the level content builds one: root (walker) / body (animator) / the hit
 /// part, tagged "Enemy", two levels below the root. The root also carries the one object
 /// tagged "Skeleton" by which the level controller counts its enemies.
 inline std::string stickMan(const std::string& name, float x, float y = 0) {
-    return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) + ", " +
-           std::to_string(y) + R"(], "components": [{"class": "CharacteMove"}], "children": [
-        {"name": "Marker", "tag": "Skeleton"},
-        {"name": "Body", "children": [{"name": "Stickman Chest", "tag": "Enemy",
-            "components": [{"class": "BoxCollider2D", "fields": {"size": [1, 2]}}]}],
-         "components": [{"class": "Animator", "fields": {"controller": "stickman"}}]}]})";
+    return placed("weapon/stick_man", name, x, y).dump();
 }
 
 /// A skeleton: root (animator, walker) / bones / the hit part, tagged "Skeleton".
 inline std::string skeleton(const std::string& name, float x, float y = 0) {
-    return R"({"name": ")" + name + R"(", "position": [)" + std::to_string(x) + ", " +
-           std::to_string(y) + R"(], "components": [
-        {"class": "Animator", "fields": {"controller": "stickman"}}, {"class": "CharacteMove"}],
-        "children": [{"name": "Bones", "children": [{"name": "Stickman Skull", "tag": "Skeleton",
-            "components": [{"class": "BoxCollider2D", "fields": {"size": [1, 2]}}]}]}]})";
+    return placed("weapon/skeleton", name, x, y).dump();
 }
 
-/// A static box at (x, y) named `name` and tagged `tag`, with `extra` components.
+/// A static box at (x, y) named `name` and tagged `tag`, with the component `extra` (JSON
+/// text) when there is one.
 inline std::string block(const std::string& name, const std::string& tag, float x, float y = 0,
                          const std::string& extra = "") {
-    return R"({"name": ")" + name + R"(", "tag": ")" + tag + R"(", "position": [)" +
-           std::to_string(x) + ", " + std::to_string(y) + R"(], "components": [
-        {"class": "BoxCollider2D", "fields": {"size": [1, 4]}})" +
-           (extra.empty() ? "" : ", " + extra) + "]}";
+    Json box = placed("weapon/block", name, x, y);
+    box["tag"] = tag;
+    if (!extra.empty()) box["components"].push_back(Json::parse(extra));
+    return box.dump();
 }
 
 /// What a test changes in the level.
@@ -64,91 +66,23 @@ struct Setup {
     int buildIndex = 5;
     /// Shots left once the level has started.
     int shots = 5;
-    /// More fields of the GameManager and of the projectile pool, each starting with a comma.
-    std::string managerFields = {};
-    std::string laserPoolFields = {};
+    /// More fields of the GameManager and of the projectile pool.
+    Json managerFields = Json::object();
+    Json laserPoolFields = Json::object();
     /// Saved integers in place before the level's first frame.
     std::vector<std::pair<std::string, int>> saved = {};
 };
 
+/// The scene text of the weapon level (fixtures/weapon_level.json) as `setup` changes it.
 inline std::string weaponLevel(const Setup& setup) {
-    std::string gunModels;
-    for (int gun = 1; gun <= 6; ++gun) {
-        gunModels += R"(, {"name": "Gun)" + std::to_string(gun) + R"(", "id": "gun)" +
-                     std::to_string(gun) + R"(", "active": false, "components": [
-            {"class": "MeshRenderer", "fields": {"model": "art/gun.json"}}])";
-        if (gun == 5)
-            gunModels += R"(, "children": [{"name": "Stock", "id": "gun5b", "components": [
-                {"class": "MeshRenderer", "fields": {"model": "art/gun.json"}}]}])";
-        gunModels += "}";
-    }
-    std::string materials;
-    for (int gun = 1; gun <= 6; ++gun)
-        materials += R"(, "Mats)" + std::to_string(gun) +
-                     R"(": ["art/materials/gun_steel.json", "art/materials/gun_camo.json",
-                            "art/materials/gun_gold.json"])";
-    std::string pools;
-    for (const char* kind : {"Spark", "Blood", "Mud", "Wood"})
-        pools += R"(, {"name": ")" + std::string(kind) + R"(Pool", "components": [
-            {"class": "PoolManager", "fields": {"NameToAppend": ")" +
-                 kind + R"(", "Templates": [{"ref": ")" + kind + R"("}, {"ref": ")" + kind +
-                 R"("}, {"ref": ")" + kind + R"("}]}}]})";
-    return R"({"objects": [
-        {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
-         "components": [{"class": "Camera", "fields": {"orthographicSize": 6}}]},
-        {"name": "Spawn", "tag": "Player_pos", "position": [-8, -1]},
-        {"name": "Shoot"},
-        {"name": "Templates", "active": false, "children": [
-            {"name": "Laser Template", "id": "laser", "tag": "SceneLaser", "components": [
-                {"class": "Rigidbody2D", "fields": {"mass": 2, "gravityScale": 0, "bullet": true}},
-                {"class": "CircleCollider2D", "fields": {"radius": 0.2}},
-                {"class": "BulletScript", "fields": {"Poolname": "Spark", "BloodPoolname": "Blood",
-                    "MudPoolname": "Mud", "WoodPoolName": "Wood"}}]},
-            {"name": "Spark", "id": "Spark"}, {"name": "Blood", "id": "Blood"},
-            {"name": "Mud", "id": "Mud"}, {"name": "Wood", "id": "Wood"}]},
-        {"name": "LaserPool", "components": [{"class": "PoolManager", "fields": {
-            "NameToAppend": "Laser", "Templates": [{"ref": "laser"}, {"ref": "laser"},
-            {"ref": "laser"}])" +
-           setup.laserPoolFields + R"(}}]})" + pools + R"(,
-        {"name": "Figure", "tag": "FixedCannon", "position": [-8, 0], "components": [
-            {"class": "BoxCollider2D", "fields": {"size": [1, 2]}},
-            {"class": "FixedCannon", "fields": {
-                "CannonDir": {"ref": "pivot"}, "Cursor": {"ref": "cursor"},
-                "FirePos": {"ref": "fire0"}, "FirePos1": {"ref": "fire1"},
-                "FirePos2": {"ref": "fire2"}, "timeBetweenBirdSpawn": 0.1,
-                "Poolname": "LaserPool", "pos": [{"ref": "aimStart"}, {"ref": "aimEnd"}],
-                "linerend": {"ref": "line"}, "HandDirections": {"ref": "hand"},
-                "FireLine": {"ref": "fireLine"}, "Gun3d": {"ref": "gun3d"},
-                "GunsParentObject": {"ref": "guns"}, "PowerParticles": {"ref": "power"},
-                "GPGunss": [{"ref": "gun1"}, {"ref": "gun2"}, {"ref": "gun3"}, {"ref": "gun4"},
-                            {"ref": "gun5"}, {"ref": "gun5b"}, {"ref": "gun6"}])" +
-           materials + R"(}}],
-         "children": [
-            {"name": "Head"},
-            {"name": "Body", "components": [
-                {"class": "Animator", "fields": {"controller": "stickman"}}]},
-            {"name": "Pivot", "id": "pivot", "children": [
-                {"name": "Muzzle", "id": "fire0", "position": [-1.5, 0], "rotation": 180},
-                {"name": "Muzzle 1", "id": "fire1", "position": [-1.5, 0.6], "rotation": 180},
-                {"name": "Muzzle 2", "id": "fire2", "position": [-1.5, -0.6], "rotation": 180},
-                {"name": "Aim Start", "id": "aimStart", "position": [-1.5, 0]},
-                {"name": "Aim End", "id": "aimEnd", "position": [-30, 0]}]},
-            {"name": "Cursor", "id": "cursor", "children": [{"name": "Hand Target"}]},
-            {"name": "Hand", "id": "hand"},
-            {"name": "Gun3d", "id": "gun3d"},
-            {"name": "Fire Line", "id": "fireLine", "components": [
-                {"class": "LineRenderer", "id": "line"}]},
-            {"name": "Power Particles", "id": "power", "active": false},
-            {"name": "Guns", "id": "guns", "children": [{"name": "Hands"}, {"name": "Arm"})" +
-           gunModels + R"(]}]},
-        {"name": "GameManager", "components": [{"class": "GameManager", "fields": {
-            "levelData": {"template": "LevelData"},
-            "inGameUITemplate": {"template": "InGameUI"},
-            "soundControllerTemplate": {"template": "SoundController"},
-            "Backgrounds": [{"template": "Background1"}])" +
-           setup.managerFields + R"(}}],
-         "children": [{"name": "Holder"}, {"name": "Backdrop"}]})" +
-           (setup.objects.empty() ? "" : ",\n" + setup.objects) + "]}";
+    Json scene = fixture("weapon/weapon_level");
+    mergePatch(scene,
+               patchAt("objects/GameManager/components/GameManager/fields", setup.managerFields));
+    mergePatch(scene,
+               patchAt("objects/LaserPool/components/PoolManager/fields", setup.laserPoolFields));
+    for (Json& object : Json::parse("[" + setup.objects + "]"))
+        scene["objects"].push_back(std::move(object));
+    return scene.dump();
 }
 
 /// One run of the weapon level, past its first frame, with the game-wide events recorded in
