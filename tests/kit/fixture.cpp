@@ -9,6 +9,10 @@ namespace {
 
 void mergeInto(Json& target, const Json& patch, std::string_view member);
 
+bool isSceneArray(std::string_view member) {
+    return member == "objects" || member == "children" || member == "components";
+}
+
 Json::iterator elementNamed(Json& array, std::string_view key) {
     for (const char* field : {"name", "class"})
         for (auto it = array.begin(); it != array.end(); ++it)
@@ -38,6 +42,7 @@ void mergeInto(Json& target, const Json& patch, std::string_view member) {
         target = patch;
         return;
     }
+    if (target.is_null() && isSceneArray(member)) target = Json::array();
     if (target.is_array()) {
         mergeIntoArray(target, patch, member);
         return;

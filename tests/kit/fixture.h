@@ -10,7 +10,9 @@
 // component of that class in a "components" array). The key's value merge-patches that
 // element, null removes it, and a key that picks nothing adds a new element at the end, named
 // by the key ("class" inside "components", "name" elsewhere), in the patch's own key order.
-// An array in a patch still replaces the whole array, as RFC 7396 says.
+// "objects", "children" and "components" are such arrays even where they are absent, so a
+// patch can add a child or a component to an object that it adds. An array in a patch still
+// replaces the whole array, as RFC 7396 says.
 //
 //     fixtureScene("engine/physics/ball_over_floor",
 //                  R"({"objects": {"Ball": {"position": [0, 5]}}})");

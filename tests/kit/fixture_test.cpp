@@ -33,6 +33,9 @@ TEST(Fixture, PatchesReachObjectsAndComponentsByName) {
          R"({"name":"Second","children":[{"name":"Child","active":false}]})", nullptr},
         {R"({"objects": {"Third": {"tag": "Enemy"}, "Fourth": {}}})", nullptr,
          R"({"name":"Fourth"})"},
+        {R"({"objects": {"Fifth": {"components": {"Probe": {}}, "children": {"Leaf": {}}}}})",
+         nullptr,
+         R"({"name":"Fifth","components":[{"class":"Probe"}],"children":[{"name":"Leaf"}]})"},
     };
     for (const auto& c : cases) {
         Json scene = fixture("kit/two_objects");
