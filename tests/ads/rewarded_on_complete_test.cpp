@@ -13,6 +13,7 @@
 #include "menu/main_menu.h"
 #include "platform/device.h"
 #include "platform/ui.h"
+#include "tests/kit/fixture.h"
 #include "tests/kit/test_world.h"
 
 namespace rc::test {
@@ -24,15 +25,11 @@ const std::filesystem::path adsFixtures = RC_SOURCE_DIR "/tests/ads/fixtures/con
 // The menu: its controller with two coin counters, the dispatcher, and, when asked, the level
 // selection.
 std::string menuScene(bool levelSelection) {
-    std::string json = R"({"objects": [
-        {"name": "Menu", "components": [{"class": "MainMenu", "fields": {
-            "TotalCoinsText": [{"ref": "coins1"}, {"ref": "coins2"}]}}]},
-        {"name": "Coins", "id": "coins1", "components": [{"class": "Text", "fields": {"text": "-"}}]},
-        {"name": "Coins 2", "id": "coins2", "components": [{"class": "Text", "fields": {"text": "-"}}]},
-        {"name": "Dispatcher", "components": [{"class": "RewardedOnComplete"}]})";
+    Json patch = patchAt("objects/Dispatcher/components/RewardedOnComplete", Json::object());
     if (levelSelection)
-        json += R"(, {"name": "Level Selection", "components": [{"class": "LevelSelection"}]})";
-    return json + "]}";
+        mergePatch(patch,
+                   patchAt("objects/Level Selection/components/LevelSelection", Json::object()));
+    return fixtureScene("ads/menu_with_coins", patch);
 }
 
 struct Menu {

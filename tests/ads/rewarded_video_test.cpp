@@ -12,6 +12,7 @@
 #include "platform/device.h"
 #include "platform/ui.h"
 #include "tests/ads/ads_world.h"
+#include "tests/kit/fixture.h"
 #include "tests/kit/input_events.h"
 
 namespace rc::test {
@@ -62,11 +63,9 @@ TEST(RewardedVideo, EachOutcomeReachesTheCallerInOrderAndClosesThePanel) {
 }
 
 TEST(RewardedVideo, TheMenuCoinTextsShowTheNewBalanceWhenTheRewardArrives) {
-    AdsWorld ads("fill", R"({"objects": [
-        {"name": "Menu", "components": [{"class": "MainMenu", "fields": {
-            "TotalCoinsText": [{"ref": "coins1"}, {"ref": "coins2"}]}}]},
-        {"name": "Coins", "id": "coins1", "components": [{"class": "Text", "fields": {"text": "5"}}]},
-        {"name": "Coins 2", "id": "coins2", "components": [{"class": "Text", "fields": {"text": "5"}}]}]})");
+    Json balance = patchAt("objects/Coins/components/Text/fields/text", "5");
+    mergePatch(balance, patchAt("objects/Coins 2/components/Text/fields/text", "5"));
+    AdsWorld ads("fill", fixtureScene("ads/menu_with_coins", balance));
     SaveStore::setInt(keys::TotalCoins, 5);
     Caller caller;
     ads.request(caller, menuCoinGift);
