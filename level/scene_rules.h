@@ -1,11 +1,13 @@
 #pragma once
 // The running scene for the per-scene rules of the behaviours, which are keyed by build
-// index.
+// index, and the rows those rules are written in.
 
 #include <algorithm>
 #include <cstddef>
 #include <initializer_list>
+#include <limits>
 
+#include "level/build_indices.h"
 #include "platform/engine/scene_manager.h"
 
 namespace rc::scenes {
@@ -13,6 +15,28 @@ namespace rc::scenes {
 /// The build index of the running scene.
 inline int current() {
     return SceneManager::activeSceneBuildIndex();
+}
+
+/// The last scene of a rule that holds from its first scene on.
+constexpr int andLater = std::numeric_limits<int>::max();
+
+/// A row of a behaviour's per-scene rules: `rule` holds in the build indices `first` to
+/// `last`.
+template <class Rule>
+struct SceneRule {
+    int first;
+    int last;
+    Rule rule;
+    constexpr SceneRule(int scene, Rule what) : first(scene), last(scene), rule(what) {}
+    constexpr SceneRule(int from, int to, Rule what) : first(from), last(to), rule(what) {}
+};
+
+/// Whether a row of `table` says that `rule` holds in `scene`.
+template <class Rule, std::size_t N>
+bool holds(const SceneRule<Rule> (&table)[N], Rule rule, int scene = current()) {
+    return std::any_of(table, table + N, [&](const SceneRule<Rule>& row) {
+        return row.rule == rule && scene >= row.first && scene <= row.last;
+    });
 }
 
 /// Whether `scene` is one of `scenes`.
