@@ -16,22 +16,38 @@
 namespace rc {
 namespace {
 
-// Extra time and shots by build index. The ranges overlap on purpose: scenes 32, 42 and 52
-// get two bonuses. For a fixed bonus min equals max.
+// The per-scene rules of the level controller.
+enum class Rule {
+    HoldClock,         ///< the clock stands still until the interface's AutoShoot runs
+    ShowMoveSlider,    ///< the interface's MoveSlider and its first child are shown
+    OwnCharacters,     ///< the scene holds its character set instead of the interface's copy
+    CharactersOnSlab,  ///< the scene's character set rides on Level43Slab
+};
+constexpr scenes::SceneRule<Rule> sceneRules[] = {
+    {scenes::level6, Rule::HoldClock},
+    {scenes::level41, Rule::ShowMoveSlider},
+    {scenes::level42, Rule::ShowMoveSlider},
+    {scenes::level56, Rule::ShowMoveSlider},
+    {scenes::adventure1, scenes::adventure10, Rule::OwnCharacters},
+    {scenes::adventure4, scenes::adventure7, Rule::CharactersOnSlab},
+};
+
+// Extra time and shots. The ranges overlap on purpose: levels 30, 40 and 50 get two
+// bonuses. For a fixed bonus min equals max.
 struct SceneBonus {
     int firstScene, lastScene;
     int timeMin, timeMax;
     int shotMin, shotMax;
 };
 constexpr SceneBonus sceneBonuses[] = {
-    {22, 32, 15, 20, 4, 7},    //
-    {32, 42, 20, 25, 7, 12},   //
-    {42, 52, 10, 15, 7, 10},   //
-    {52, 62, 26, 26, 10, 10},  //
-    {66, 72, 56, 56, 14, 14},  //
-    {73, 74, 36, 36, 4, 4},    //
-    {75, 75, 51, 51, 4, 4},    //
-    {76, 82, 36, 36, 4, 4},
+    {scenes::level20, scenes::level30, 15, 20, 4, 7},
+    {scenes::level30, scenes::level40, 20, 25, 7, 12},
+    {scenes::level40, scenes::level50, 10, 15, 7, 10},
+    {scenes::level50, scenes::level60, 26, 26, 10, 10},
+    {scenes::level64, scenes::level70, 56, 56, 14, 14},
+    {scenes::adventure1, scenes::adventure2, 36, 36, 4, 4},
+    {scenes::adventure3, scenes::adventure3, 51, 51, 4, 4},
+    {scenes::adventure4, scenes::adventure10, 36, 36, 4, 4},
 };
 
 // The coin award of the adventure levels; every other scene pays stars × 100.
@@ -42,11 +58,17 @@ struct CoinAward {
 };
 constexpr int coinsFromStars = -1;
 constexpr CoinAward adventureAwards[] = {
-    {73, 20, true}, {74, 30, true}, {75, 40, true}, {76, 30, true}, {77, coinsFromStars, false},
-    {78, 40, true}, {79, 40, true}, {80, 30, true}, {81, 30, true}, {82, coinsFromStars, false},
+    {scenes::adventure1, 20, true},
+    {scenes::adventure2, 30, true},
+    {scenes::adventure3, 40, true},
+    {scenes::adventure4, 30, true},
+    {scenes::adventure5, coinsFromStars, false},
+    {scenes::adventure6, 40, true},
+    {scenes::adventure7, 40, true},
+    {scenes::adventure8, 30, true},
+    {scenes::adventure9, 30, true},
+    {scenes::adventure10, coinsFromStars, false},
 };
-
-constexpr int timerHeldScene = 8;
 
 Animator* animatorOf(const Ref<GameObject>& object) {
     return object ? object->getComponent<Animator>() : nullptr;
@@ -109,7 +131,7 @@ void GameManager::awake() {
     replaceWithCopy<SoundController>(soundControllerTemplate, "sound holder");
     transform().setPosition({0, 0, 0});
     readBudgets();
-    if (scenes::isOneOf(scenes::current(), {43, 44, 58})) {
+    if (scenes::holds(sceneRules, Rule::ShowMoveSlider)) {
         const auto& slider = LevelScreen::instance->MoveSlider;
         slider->setActive(true);
         if (slider->transform().childCount() > 0)
@@ -143,7 +165,7 @@ void GameManager::addSceneBonus() {
 
 void GameManager::start() {
     if (SaveStore::getInt(keys::Claimed) == 1) d_Time = SaveStore::getFloat(keys::Ctime);
-    stopTimer = scenes::current() == timerHeldScene;
+    stopTimer = scenes::holds(sceneRules, Rule::HoldClock);
     soundcontrol = findObjectOfType<SoundController>();
     currentShot = totalshot;
     timer = false;
@@ -177,10 +199,10 @@ void GameManager::placeBackground() {
 }
 
 void GameManager::placeCharacter() {
-    const int scene = scenes::current();
-    if (scenes::isOneOf(scene, {76, 77, 78, 79}) && Characters_parent_gamobject && Level43Slab)
+    if (scenes::holds(sceneRules, Rule::CharactersOnSlab) && Characters_parent_gamobject &&
+        Level43Slab)
         Characters_parent_gamobject->transform().setParent(&Level43Slab->transform());
-    if (scene < 73 || scene > 82)
+    if (!scenes::holds(sceneRules, Rule::OwnCharacters))
         Characters_parent_gamobject = GameObject::instantiate(
             LevelScreen::instance->characters_new.get(), Vector3(0), Quaternion(1, 0, 0, 0));
     if (!Characters_parent_gamobject)

@@ -36,15 +36,25 @@ constexpr float treasureBackgroundShownFor = 0.7f;
 constexpr int treasureCoins = 5;
 constexpr int enemySlots = 7;
 
-// Scenes with rules of their own.
-constexpr int bomberTutorialScene = 8;
-constexpr int skeletonScene = 9;
-constexpr int mudPowerScene = 26;
-constexpr int cutterScene = 70;
-constexpr int animatedMudScene = 65;
-constexpr int hintedWoodScene = 20;
-constexpr int baseScene = 81;
-constexpr int helpedWoodScenes[] = {11, 29};
+// The per-scene rules of the projectile.
+enum class Rule {
+    BomberClosesHelp,   ///< a hit on a bomb shooter destroys the interface's help
+    SkeletonsStay,      ///< skeletons stay where they fell; stick men play "dead"
+    WoodClosesHelp,     ///< broken wood destroys the interface's help
+    WoodHidesHint,      ///< broken wood hides part 1 of the hint's first step
+    PowerMovesHelp,     ///< the power shows help step 7 instead of 6, and the aiming area 1
+    MudClosesHelp,      ///< mud hit while the power is held destroys the interface's help
+    MudAnimates,        ///< mud hit starts its parent's animator
+    WoodFreesCutter,    ///< broken wood lets the body of "CutterL66" move freely
+    LastKillShowsBase,  ///< the last enemy killed shows the level controller's Base
+};
+constexpr scenes::SceneRule<Rule> sceneRules[] = {
+    {scenes::level6, Rule::BomberClosesHelp}, {scenes::level7, Rule::SkeletonsStay},
+    {scenes::level9, Rule::WoodClosesHelp},   {scenes::level18, Rule::WoodHidesHint},
+    {scenes::level24, Rule::PowerMovesHelp},  {scenes::level24, Rule::MudClosesHelp},
+    {scenes::level27, Rule::WoodClosesHelp},  {scenes::level63, Rule::MudAnimates},
+    {scenes::level68, Rule::WoodFreesCutter}, {scenes::adventure9, Rule::LastKillShowsBase},
+};
 
 // Treasure boxes that are a level's gift, reported once per version of the game.
 struct Gift {
@@ -53,9 +63,9 @@ struct Gift {
     std::string_view savedKey;
 };
 constexpr Gift gifts[] = {
-    {8, "level_4_gift_v_", keys::GiftL4},
-    {10, "level_6_gift_v_", keys::GiftL6},
-    {20, "level_16_gift_v_", keys::GiftL16},
+    {scenes::level6, "level_4_gift_v_", keys::GiftL4},
+    {scenes::level8, "level_6_gift_v_", keys::GiftL6},
+    {scenes::level18, "level_16_gift_v_", keys::GiftL16},
 };
 
 // Trigger zones around an enemy slot: tag prefix, whether slot 1's tag carries no number,
@@ -385,11 +395,12 @@ void BulletScript::shatter(const Contact& c) {
 }
 
 void BulletScript::mud(const Contact& c) {
-    if (scenes::current() == animatedMudScene) enableAnimator(parentOf(c.collider.gameObject()));
+    if (scenes::holds(sceneRules, Rule::MudAnimates))
+        enableAnimator(parentOf(c.collider.gameObject()));
     play(&SoundController::GroundHit);
     deactivate();
     effectFrom(MudPool, c.point);
-    if (scenes::current() == mudPowerScene && gameManager && gameManager->HasPower)
+    if (scenes::holds(sceneRules, Rule::MudClosesHelp) && gameManager && gameManager->HasPower)
         destroyHelp(LevelScreen::instance.get());
 }
 
@@ -418,7 +429,7 @@ void BulletScript::power(const Contact& c) {
     if (gameManager) gameManager->HasPower = true;
     if (FixedCannon::instance) setActive(FixedCannon::instance->PowerParticles, true);
     LevelScreen* ui = LevelScreen::instance.get();
-    if (scenes::current() != mudPowerScene || !ui || !ui->help) return;
+    if (!scenes::holds(sceneRules, Rule::PowerMovesHelp) || !ui || !ui->help) return;
     setChildActive(ui->help.get(), 6, false);
     setChildActive(ui->help.get(), 7, true);
     if (!gameManager) return;
@@ -491,10 +502,10 @@ void BulletScript::killEnemy(const Contact& c, const EnemyKind& kind) {
     countKill(kind.tag);
     deactivate();
     GameObject::destroy(&c.hit);
-    // Skeletons of scene 9 stay where they fell.
-    const bool keepRoot = kind.animatorOnRoot && scenes::current() == skeletonScene;
+    const bool stay = scenes::holds(sceneRules, Rule::SkeletonsStay);
+    const bool keepRoot = kind.animatorOnRoot && stay;
     if (root && !keepRoot) GameObject::destroy(root, enemyRemovedAfter);
-    if (!kind.animatorOnRoot && scenes::current() == skeletonScene)
+    if (!kind.animatorOnRoot && stay)
         if (Animator* animator = animatorOf(part)) animator->setTrigger("dead");
     if (auto* walker = root ? root->getComponent<CharacteMove>() : nullptr)
         walker->walkableCharacter = false;
@@ -514,7 +525,7 @@ void BulletScript::countKill(std::string_view tag) {
     level->StickManCount -= 1;
     if (level->StickManCount <= 0 && !level->isRescueLevel) {
         GameEvents::raiseGameComplete();
-        if (scenes::current() == baseScene) setActive(level->Base, true);
+        if (scenes::holds(sceneRules, Rule::LastKillShowsBase)) setActive(level->Base, true);
     }
     if (level->StickManCount < 1 && level->isRescueLevel) {
         GameEvents::raiseGameComplete();
@@ -534,7 +545,7 @@ void BulletScript::bouncy(const Contact&) {
 }
 
 void BulletScript::wood(const Contact& c) {
-    if (scenes::current() == cutterScene)
+    if (scenes::holds(sceneRules, Rule::WoodFreesCutter))
         if (GameObject* cutter = GameObject::find("CutterL66"))
             if (auto* body = cutter->getComponent<Rigidbody2D>())
                 body->setConstraints(RigidbodyConstraints2D::None);
@@ -552,9 +563,8 @@ void BulletScript::wood(const Contact& c) {
     GameObject::destroy(&c.hit);
     effectFrom(WoodPool, c.point);
     LevelScreen* ui = LevelScreen::instance.get();
-    for (int scene : helpedWoodScenes)
-        if (scenes::current() == scene) destroyHelp(ui);
-    if (scenes::current() == hintedWoodScene && ui && ui->Hint)
+    if (scenes::holds(sceneRules, Rule::WoodClosesHelp)) destroyHelp(ui);
+    if (scenes::holds(sceneRules, Rule::WoodHidesHint) && ui && ui->Hint)
         if (Transform* first = ui->Hint->transform().getChild(0))
             setChildActive(&first->gameObject(), 1, false);
 }
@@ -618,7 +628,7 @@ void BulletScript::cutter(const Contact& c) {
 void BulletScript::bombShooter(const Contact& c) {
     deactivate();
     request(c.collider, &Bomber::shoot);
-    if (scenes::current() == bomberTutorialScene) destroyHelp(LevelScreen::instance.get());
+    if (scenes::holds(sceneRules, Rule::BomberClosesHelp)) destroyHelp(LevelScreen::instance.get());
 }
 
 void BulletScript::blast(const Contact& c) {
