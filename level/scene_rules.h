@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <initializer_list>
 #include <limits>
 
 #include "level/build_indices.h"
@@ -37,11 +36,6 @@ bool holds(const SceneRule<Rule> (&table)[N], Rule rule, int scene = current()) 
     return std::any_of(table, table + N, [&](const SceneRule<Rule>& row) {
         return row.rule == rule && scene >= row.first && scene <= row.last;
     });
-}
-
-/// Whether `scene` is one of `scenes`.
-inline bool isOneOf(int scene, std::initializer_list<int> scenes) {
-    return std::find(scenes.begin(), scenes.end(), scene) != scenes.end();
 }
 
 /// The row of a per-scene table (rows with a member `scene`) for `scene`; nullptr when the

@@ -14,9 +14,17 @@
 namespace rc {
 namespace {
 
-constexpr int firstLevelScene = 3;
-constexpr int autoShootScene = 8;
-constexpr int handScene = 56;
+// The per-scene rules of the aiming display.
+enum class Rule {
+    FirstLevelTutorial,  ///< aiming moves the first level's tutorial on
+    AimAfterAutoShoot,   ///< a touch sets no aim until the interface's AutoShoot
+    ShowHand,            ///< hand54 shows 2 s after the start, for 4 s
+};
+constexpr scenes::SceneRule<Rule> sceneRules[] = {
+    {scenes::level1, Rule::FirstLevelTutorial},
+    {scenes::level6, Rule::AimAfterAutoShoot},
+    {scenes::level54, Rule::ShowHand},
+};
 
 const bool registered = registerClass<HUD>("HUD", [](ClassBuilder<HUD>& c) {
     RC_FIELDS(c, MoveSlider, gameManager, hand54, canSetCursorPosition);
@@ -57,7 +65,7 @@ void advanceFirstLevelTutorial(const GameObject& hud) {
 Ref<HUD> HUD::instance;
 
 void HUD::awake() {
-    if (scenes::current() == autoShootScene) canSetCursorPosition = false;
+    if (scenes::holds(sceneRules, Rule::AimAfterAutoShoot)) canSetCursorPosition = false;
 }
 
 void HUD::onEnable() {
@@ -83,12 +91,13 @@ void HUD::aim() {
     if (!pointerOnAimingArea({world.x, world.y})) return;
     if (!InGameUI::instance || !InGameUI::instance->acceptsPlay()) return;
     if (canSetCursorPosition) gameManager->CursorPos = world + Vector3(0, 0, 10);
-    if (scenes::current() == firstLevelScene) advanceFirstLevelTutorial(gameObject());
+    if (scenes::holds(sceneRules, Rule::FirstLevelTutorial))
+        advanceFirstLevelTutorial(gameObject());
 }
 
 Routine HUD::ShowHint() {
     co_await WaitForSeconds{2};
-    if (scenes::current() != handScene) co_return;
+    if (!scenes::holds(sceneRules, Rule::ShowHand)) co_return;
     hand54->setActive(true);
     startRoutine(DisableHint());
 }

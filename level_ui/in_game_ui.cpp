@@ -29,12 +29,41 @@ using namespace ui_parts;
 
 namespace {
 
-constexpr int firstLevelScene = 3;
-constexpr int firstHintScene = 6;
-constexpr int autoShootScene = 8;
-constexpr int rescueScene = 22;
-constexpr int powerScene = 28;
-constexpr int sliderlessScene = 21;
+// The per-scene rules of the interface's start and play.
+enum class Rule {
+    FirstLevelButtons,    ///< Play hides the shoot button and shows the pause button
+    ShotClosesHelp,       ///< a shot closes the help
+    ShotClosesHelpLast,   ///< a shot closes the help after a bomb level's last shot is judged
+    HintAfterFailure,     ///< a level failed before lights the hint bulb at the start
+    AutoShoot,            ///< Play shoots by itself after 3 s
+    HintOnPause,          ///< the pause panel offers a free hint
+    SliderHidden,         ///< the MoveSlider is hidden at the start
+    SliderStaysHidden,    ///< the MoveSlider is hidden again when the display shows
+    Rescue,               ///< the target reads "Rescue Princess"; its text hides over the pause
+    PowerShotClosesHelp,  ///< a shot with the power closes the help and restores the aiming area
+    AdventureTutorial,    ///< HUD parts 1 and 2 hide; Play holds the clock and shows the hand
+    ExtraDiamondCounter,  ///< the diamond total shows in TotalDiamondTextExtra
+};
+constexpr scenes::SceneRule<Rule> sceneRules[] = {
+    {scenes::level1, Rule::FirstLevelButtons},
+    {scenes::level1, Rule::ShotClosesHelp},
+    {scenes::level4, scenes::andLater, Rule::HintAfterFailure},
+    {scenes::level4, Rule::ShotClosesHelpLast},
+    {scenes::level6, Rule::AutoShoot},
+    {scenes::level6, scenes::andLater, Rule::HintOnPause},
+    {scenes::level17, Rule::ShotClosesHelp},
+    {scenes::level19, Rule::SliderHidden},
+    {scenes::level19, Rule::SliderStaysHidden},
+    {scenes::level20, Rule::Rescue},
+    {scenes::level22, Rule::SliderHidden},
+    {scenes::level26, Rule::PowerShotClosesHelp},
+    {scenes::level38, Rule::SliderHidden},
+    {scenes::adventure1, Rule::AdventureTutorial},
+    // The finales adventure5 and adventure10 pay diamonds and keep the usual counter.
+    {scenes::adventure1, scenes::adventure4, Rule::ExtraDiamondCounter},
+    {scenes::adventure6, scenes::adventure9, Rule::ExtraDiamondCounter},
+};
+
 constexpr Color timeWarningRed{1, 0, 0, 1};
 
 using Shield = Ref<GameObject> GameManager::*;
@@ -62,13 +91,13 @@ struct BossLevel {
     std::array<int, 2> portraitShown;
 };
 constexpr BossLevel bossLevels[] = {
-    {12, 2, 2, &GameManager::BossHit, {14, 19, none}, {0, 6}},
-    {22, 3, 3, &GameManager::BossHit2, {15, 19, 20}, {1, 7}},
-    {32, 4, 4, &GameManager::BossHit3, {16, 19, none}, {2, 8}},
-    {42, 5, 4, &GameManager::BossHit4, {16, 19, none}, {2, 9}},
-    {52, 6, 5, &GameManager::BossHit5, {17, 19, none}, {3, 10}},
-    {62, 7, 5, &GameManager::BossHit6, {17, 19, none}, {3, 11}},
-    {72, 8, 6, &GameManager::BossHit7, {18, 19, none}, {4, 12}},
+    {scenes::level10, 2, 2, &GameManager::BossHit, {14, 19, none}, {0, 6}},
+    {scenes::level20, 3, 3, &GameManager::BossHit2, {15, 19, 20}, {1, 7}},
+    {scenes::level30, 4, 4, &GameManager::BossHit3, {16, 19, none}, {2, 8}},
+    {scenes::level40, 5, 4, &GameManager::BossHit4, {16, 19, none}, {2, 9}},
+    {scenes::level50, 6, 5, &GameManager::BossHit5, {17, 19, none}, {3, 10}},
+    {scenes::level60, 7, 5, &GameManager::BossHit6, {17, 19, none}, {3, 11}},
+    {scenes::level70, 8, 6, &GameManager::BossHit7, {18, 19, none}, {4, 12}},
 };
 
 // Shortcuts from a boss level's panel to the shop page of the gun that beats the boss, with
@@ -84,11 +113,6 @@ constexpr StoreShortcut storeShortcut3A{4, keys::LevelFortyPanel};
 constexpr StoreShortcut storeShortcut4{5, keys::LevelFiftyPanel};
 constexpr StoreShortcut storeShortcut4A{5, keys::LevelSixtyPanel};
 constexpr StoreShortcut storeShortcut5{6, keys::LevelSeventyPanel};
-
-// Scenes 77 and 82 are the adventure finales, which pay diamonds and keep the usual counter.
-bool usesExtraDiamondCounter(int s) {
-    return s >= firstAdventureScene && s <= 81 && s != 77;
-}
 
 void dropShield(const Ref<GameObject>& shield) {
     if (!shield) return;
@@ -310,11 +334,11 @@ void InGameUI::awake() {
     Play();
     findHintObjects(*this);
     const int s = scenes::current();
-    if (failcount > 0 && s >= firstHintScene && HintBulb) {
+    if (failcount > 0 && scenes::holds(sceneRules, Rule::HintAfterFailure, s) && HintBulb) {
         showChild(*HintBulb, 0, true);
         invoke("PlayHintSound", 1);
     }
-    if (s == firstAdventureScene)
+    if (scenes::holds(sceneRules, Rule::AdventureTutorial, s))
         if (HUD* hud = hudOf(gameObject()))
             for (int i : {1, 2}) showChild(hud->gameObject(), i, false);
     GameManager& gm = controller();
@@ -324,7 +348,7 @@ void InGameUI::awake() {
     Time::setTimeScale(1);
     silenceLevelSounds(gm);
     invoke("PrincesSoundDeactive", 0);
-    if (usesExtraDiamondCounter(s)) {
+    if (scenes::holds(sceneRules, Rule::ExtraDiamondCounter, s)) {
         showIfSet(TotalDiamondText, false);
         showIfSet(TotalDiamondTextExtra, true);
     }
@@ -369,8 +393,8 @@ void InGameUI::start() {
     LevelNo->text = std::to_string(s);
     if (findObjectOfType<MovableCannon>())
         if (Transform* display = transform().getChild(0)) showChild(display->gameObject(), 3, true);
-    if (s == rescueScene) TargetCompleteText->text = "Rescue Princess";
-    if (scenes::isOneOf(s, {21, 24, 40})) MoveSlider->setActive(false);
+    if (scenes::holds(sceneRules, Rule::Rescue, s)) TargetCompleteText->text = "Rescue Princess";
+    if (scenes::holds(sceneRules, Rule::SliderHidden, s)) MoveSlider->setActive(false);
     setSwitchImages(soundButton, soundButton2, soundOnOff, isSound);
     setSwitchImages(musicButton, musicButton2, soundOnOff, isMusic);
 }
@@ -421,19 +445,19 @@ void InGameUI::Play() {
     Time::setTimeScale(1);
     const int s = scenes::current();
     GameManager& gm = controller();
-    gm.stopTimer = s == firstAdventureScene;
+    gm.stopTimer = scenes::holds(sceneRules, Rule::AdventureTutorial, s);
     GameObject::instantiate(ButtonHider.get());
-    if (s == firstLevelScene) {
+    if (scenes::holds(sceneRules, Rule::FirstLevelButtons, s)) {
         ShootBtn->setActive(false);
         PauseBtn->setActive(true);
     }
-    if (s == firstAdventureScene) {
+    if (scenes::holds(sceneRules, Rule::AdventureTutorial, s)) {
         showIfSet(gm.Hilighter, true);
         showIfSet(gm.Haand, true);
     }
     invoke("Show", 0.5f);
     invoke("PlaySoundGP", 0.25f);
-    if (s == autoShootScene) invoke("AutoShoot", 3);
+    if (scenes::holds(sceneRules, Rule::AutoShoot, s)) invoke("AutoShoot", 3);
     showIfSet(gm.LeftRightBtn, true);
     enableSounds(gm.WaterySound, true);
     enableSounds(gm.OtherSounds, true);
@@ -447,7 +471,7 @@ void InGameUI::Show() {
     } else if (!GameObject::findWithTag("FixedCannon")) {
         MoveSlider->setActive(true);
     }
-    if (scenes::current() == sliderlessScene) MoveSlider->setActive(false);
+    if (scenes::holds(sceneRules, Rule::SliderStaysHidden)) MoveSlider->setActive(false);
     if (!ShoThis::instance || !ShoThis::instance->isHelpLevel) return;
     if (AudioSource* music = levelMusic(soundcontrol)) music->pause();
     invoke("PlayMusic", 1);
@@ -474,10 +498,10 @@ void InGameUI::Shoot() {
     GameManager& gm = controller();
     gm.ShootLaser = true;
     const int s = scenes::current();
-    if (scenes::isOneOf(s, {3, 19})) closehelp();
+    if (scenes::holds(sceneRules, Rule::ShotClosesHelp, s)) closehelp();
     if (gm.isBombLevel && gm.currentShot <= 0) GameEvents::raiseGameOver();
-    if (s == 6) closehelp();
-    if (s == powerScene && gm.HasPower) {
+    if (scenes::holds(sceneRules, Rule::ShotClosesHelpLast, s)) closehelp();
+    if (scenes::holds(sceneRules, Rule::PowerShotClosesHelp, s) && gm.HasPower) {
         closehelp();
         showIfSet(gm.shootareadefault, true);
         showIfSet(gm.shootarea1, false);
@@ -505,7 +529,7 @@ void InGameUI::PauseButton() {
         HomeFirstTimeBtn.at(1)->setActive(true);
         HomeBtnMain.at(1)->setActive(false);
     }
-    PauseText->text = scenes::current() >= autoShootScene
+    PauseText->text = scenes::holds(sceneRules, Rule::HintOnPause)
                           ? "Get Free Hint If You Fail This Mission!"
                           : "HURRY BACK...!";
     GameManager& gm = controller();
@@ -513,7 +537,7 @@ void InGameUI::PauseButton() {
     if (gm.clockaudio) gm.clockaudio->pause();
     AudioListener::setPause(true);
     showIfSet(help, false);
-    if (scenes::current() == rescueScene && gm.StickManCount <= 0)
+    if (scenes::holds(sceneRules, Rule::Rescue) && gm.StickManCount <= 0)
         lvl20RescueText->setActive(false);
     PanelsEnabled = true;
     showChild(gameObject(), 29, false);
@@ -547,7 +571,8 @@ void InGameUI::ResumeButton() {
     if (gm.clockaudio) gm.clockaudio->play();
     AudioListener::setPause(false);
     showIfSet(help, true);
-    if (scenes::current() == rescueScene && gm.StickManCount <= 0) lvl20RescueText->setActive(true);
+    if (scenes::holds(sceneRules, Rule::Rescue) && gm.StickManCount <= 0)
+        lvl20RescueText->setActive(true);
     PanelsEnabled = false;
     showEntries(gm.LeftRihgtBtnObj, true);
     showIfSet(gm.Hilighter, false);
@@ -588,7 +613,7 @@ void InGameUI::musicGP() {
 
 void InGameUI::Restart() {
     Time::setTimeScale(1);
-    const int level = scenes::current() - 2;
+    const int level = scenes::levelIndexOf(scenes::current());
     const std::string sent = keys::levelRestart(level);
     if (SaveStore::getInt(sent) == 0) {
         Analytics::customEvent("retry", {{"index", level}});
@@ -620,12 +645,12 @@ void InGameUI::LoadPanelActive() {
 }
 
 void InGameUI::HomeSceneLoad() {
-    stayIfRefused(*this, !SceneManager::loadScene(menuScene));
+    stayIfRefused(*this, !SceneManager::loadScene(scenes::mainMenu));
 }
 
 void InGameUI::HomePauseFailActiver() {
     LoadingPanel->setActive(true);
-    startRoutine(hideWhenRefused(SceneManager::loadSceneAsync(menuScene), LoadingPanel));
+    startRoutine(hideWhenRefused(SceneManager::loadSceneAsync(scenes::mainMenu), LoadingPanel));
     save(keys::HomeFirstTime);
     save(keys::SummerOfferOn);
 }
@@ -635,7 +660,7 @@ void InGameUI::Home_MainMenuActiver() {
                                  keys::LevelOneFirsttime, keys::SummerOfferOn})
         save(key);
     LoadingPanel->setActive(true);
-    startRoutine(hideWhenRefused(SceneManager::loadSceneAsync(menuScene), LoadingPanel));
+    startRoutine(hideWhenRefused(SceneManager::loadSceneAsync(scenes::mainMenu), LoadingPanel));
 }
 
 void InGameUI::StoreBtnClickSimple() {

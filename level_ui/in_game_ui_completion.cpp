@@ -27,14 +27,49 @@ using namespace ui_parts;
 namespace {
 
 constexpr int none = -1;
-constexpr int firstLevelScene = 3;
-constexpr int cageScene = 19;
-constexpr int firstAnimatedNextScene = 5, lastAnimatedNextScene = 9;
-constexpr int firstPlainNextScene = 9, lastPlainNextScene = 69;
-constexpr int firstAdventureModeScene = 30;
-constexpr int uncountedScene = 8;
-constexpr int lastDetourScene = 72;
-constexpr int firstPathScene = 65, lastPathScene = 69;
+
+// The per-scene rules of the completion flow; the tables below add the boss chapters' keys,
+// the detours and the chapter bar.
+enum class Rule {
+    Level,              ///< completing draws the chapter bar and the boss portraits
+    AnimatedNext,       ///< the next button comes animated after 0.25 s
+    PlainNextOnReplay,  ///< a player who finished the game goes on without the shop detour
+    CageHides,          ///< winning with no enemy left hides the level controller's Cage
+    CoinsAtOnce,        ///< the coins show at once instead of counting up
+    AdventureMode,      ///< completing saves Is_Adventuremode
+    VideoDeal,          ///< the completion panel opens the video deal
+    PathKey,            ///< Lines_For_Levels_Above_60 saves the level's LevelScene key
+    DetourToMenu,       ///< the detour button goes to the menu
+    LastLevel,          ///< the bar lights its end marker; next finishes the game
+};
+constexpr scenes::SceneRule<Rule> sceneRules[] = {
+    {scenes::level1, scenes::adventure10, Rule::Level},
+    {scenes::level3, scenes::level7, Rule::AnimatedNext},
+    {scenes::level7, scenes::level67, Rule::PlainNextOnReplay},
+    {scenes::level6, Rule::CoinsAtOnce},
+    {scenes::level17, Rule::CageHides},
+    {scenes::level28, scenes::andLater, Rule::AdventureMode},
+    {scenes::level63, scenes::level67, Rule::PathKey},
+    {scenes::level70, Rule::DetourToMenu},
+    {scenes::adventure10, Rule::LastLevel},
+    {scenes::level5, Rule::VideoDeal},
+    {scenes::level10, Rule::VideoDeal},
+    {scenes::level15, Rule::VideoDeal},
+    {scenes::level20, Rule::VideoDeal},
+    {scenes::level25, Rule::VideoDeal},
+    {scenes::level30, Rule::VideoDeal},
+    {scenes::level35, Rule::VideoDeal},
+    {scenes::level40, Rule::VideoDeal},
+    {scenes::level45, Rule::VideoDeal},
+    {scenes::level50, Rule::VideoDeal},
+    {scenes::level55, Rule::VideoDeal},
+    {scenes::level60, Rule::VideoDeal},
+    {scenes::level65, Rule::VideoDeal},
+    {scenes::level70, Rule::VideoDeal},
+    {scenes::adventure5, Rule::VideoDeal},
+    {scenes::adventure10, Rule::VideoDeal},
+};
+
 constexpr int coinStep = 20;
 // The celebration's stars stand on an arc centred over the cheer, biggest in the middle.
 constexpr float cheerStarSpacing = 120;
@@ -54,8 +89,9 @@ struct PreBossLevel {
     std::array<int, 2> bosses;
 };
 constexpr PreBossLevel preBossLevels[] = {
-    {11, {2, none}}, {21, {3, none}},    {31, {4, 5}},    {41, {none, none}},
-    {51, {6, 7}},    {61, {none, none}}, {71, {8, none}},
+    {scenes::level9, {2, none}},     {scenes::level19, {3, none}}, {scenes::level29, {4, 5}},
+    {scenes::level39, {none, none}}, {scenes::level49, {6, 7}},    {scenes::level59, {none, none}},
+    {scenes::level69, {8, none}},
 };
 
 // Boss levels: completing one catches the boss and opens the next mode.
@@ -65,7 +101,9 @@ struct BossLevel {
     int mode;    ///< the number in "stickman_mode…"
 };
 constexpr BossLevel bossLevels[] = {
-    {12, 1, 2}, {22, 2, 3}, {32, 3, 4}, {42, 4, 5}, {52, 5, 6}, {62, 6, 7}, {72, 7, none},
+    {scenes::level10, 1, 2},    {scenes::level20, 2, 3}, {scenes::level30, 3, 4},
+    {scenes::level40, 4, 5},    {scenes::level50, 5, 6}, {scenes::level60, 6, 7},
+    {scenes::level70, 7, none},
 };
 
 // Keys written when the player leaves a level with the next button.
@@ -75,8 +113,10 @@ struct LeavingKeys {
     std::array<int, 2> storeBoss;  ///< the numbers in "IsStoreBoss…"
 };
 constexpr LeavingKeys leavingKeys[] = {
-    {12, 2, {none, none}}, {22, 3, {none, none}}, {32, 4, {none, none}}, {42, 5, {none, none}},
-    {51, none, {6, 7}},    {52, 6, {none, none}}, {62, 7, {none, none}}, {71, none, {8, none}},
+    {scenes::level10, 2, {none, none}}, {scenes::level20, 3, {none, none}},
+    {scenes::level30, 4, {none, none}}, {scenes::level40, 5, {none, none}},
+    {scenes::level49, none, {6, 7}},    {scenes::level50, 6, {none, none}},
+    {scenes::level60, 7, {none, none}}, {scenes::level69, none, {8, none}},
 };
 
 // The gun-shop detour before a boss: the guided visits it requests, whether it goes to the
@@ -90,11 +130,11 @@ struct Detour {
     NoteDetour note;
 };
 constexpr Detour detours[] = {
-    {11, {2, none}, true, NoteDetour::UnlessGunChosen},
-    {21, {3, none}, true, NoteDetour::Always},
-    {31, {4, 5}, true, NoteDetour::Always},
-    {51, {6, 7}, false, NoteDetour::Never},
-    {71, {8, none}, false, NoteDetour::Never},
+    {scenes::level9, {2, none}, true, NoteDetour::UnlessGunChosen},
+    {scenes::level19, {3, none}, true, NoteDetour::Always},
+    {scenes::level29, {4, 5}, true, NoteDetour::Always},
+    {scenes::level49, {6, 7}, false, NoteDetour::Never},
+    {scenes::level69, {8, none}, false, NoteDetour::Never},
 };
 
 // The chapter bar by the level's position in its chapter: the bar steps scheduled at once
@@ -120,7 +160,6 @@ constexpr BarPosition barPositions[] = {
 };
 constexpr float barSecondStep = 0.6f;
 // The last level of the game lights the marker at the end of the bar.
-constexpr int lastScene = lastAdventureScene;
 constexpr int lastSceneHiddenThrough = 9, lastSceneMarker = 10;
 
 // The boss portraits of each chapter; the last chapter shows its captives instead.
@@ -130,28 +169,26 @@ struct ChapterPortraits {
     bool captives;
 };
 constexpr ChapterPortraits chapterPortraits[] = {
-    {3, 11, {0, none}, false}, {12, 21, {1, 2}, false},     {22, 31, {3, 4}, false},
-    {32, 41, {5, 6}, false},   {42, 51, {7, 8}, false},     {52, 61, {9, 10}, false},
-    {62, 71, {11, 12}, false}, {72, 72, {12, none}, false}, {73, 82, {none, none}, true},
+    {scenes::level1, scenes::level9, {0, none}, false},
+    {scenes::level10, scenes::level19, {1, 2}, false},
+    {scenes::level20, scenes::level29, {3, 4}, false},
+    {scenes::level30, scenes::level39, {5, 6}, false},
+    {scenes::level40, scenes::level49, {7, 8}, false},
+    {scenes::level50, scenes::level59, {9, 10}, false},
+    {scenes::level60, scenes::level69, {11, 12}, false},
+    {scenes::level70, scenes::level70, {12, none}, false},
+    {scenes::adventure1, scenes::adventure10, {none, none}, true},
 };
 constexpr std::size_t bossPortraitCount = 13;
 
-bool isLevelScene(int s) {
-    return s >= firstLevelScene && s <= lastScene;
-}
-
 /// The position of a level in its chapter of ten; chapter 1 has no position 7.
 int chapterPosition(int s) {
-    if (s <= 9) return s - 3;
-    if (s == 10) return 8;
-    if (s == 11) return 9;
-    if (s <= 71) return (s - 12) % 10;
-    if (s == 72) return 9;
-    return s - 73;
-}
-
-bool isFifthLevel(int s) {
-    return s >= 7 && s <= lastScene && (s - 2) % 5 == 0;
+    if (s <= scenes::level7) return s - scenes::level1;
+    if (s == scenes::level8) return 8;
+    if (s == scenes::level9) return 9;
+    if (s <= scenes::level69) return (s - scenes::level10) % 10;
+    if (s == scenes::level70) return 9;
+    return s - scenes::adventure1;
 }
 
 void showAt(const std::vector<Ref<GameObject>>& objects, int index, bool shown) {
@@ -173,7 +210,7 @@ void saveNumbered(std::string (*key)(int), const std::array<int, 2>& numbers) {
 }
 
 void offerNextButtons(InGameUI& ui, int s) {
-    if (s >= firstAnimatedNextScene && s <= lastAnimatedNextScene)
+    if (scenes::holds(sceneRules, Rule::AnimatedNext, s))
         ui.invoke("NextBtn", 0.25f);
     else
         ui.next_Normal->setActive(true);
@@ -181,7 +218,7 @@ void offerNextButtons(InGameUI& ui, int s) {
     if (!preBoss) return;
     saveNumbered(&keys::gunTwoHit, preBoss->bosses);
     // A player who has finished the game once goes on without the detour through the shop.
-    if (saved(keys::IsLevelCompleted) && s >= firstPlainNextScene && s <= lastPlainNextScene) {
+    if (saved(keys::IsLevelCompleted) && scenes::holds(sceneRules, Rule::PlainNextOnReplay, s)) {
         ui.next_Normal->setActive(true);
         ui.NextBtn2->setActive(false);
     }
@@ -209,8 +246,9 @@ void drawChapterBar(InGameUI& ui, int s) {
     const BarPosition& position = barPositions[chapterPosition(s)];
     if (!position.now.empty()) ui.invoke(position.now, 0);
     ui.invoke(position.later, barSecondStep);
-    const int hiddenThrough = s == lastScene ? lastSceneHiddenThrough : position.hiddenThrough;
-    const int marker = s == lastScene ? lastSceneMarker : position.shown;
+    const bool last = scenes::holds(sceneRules, Rule::LastLevel, s);
+    const int hiddenThrough = last ? lastSceneHiddenThrough : position.hiddenThrough;
+    const int marker = last ? lastSceneMarker : position.shown;
     for (int i = 0; i <= hiddenThrough; ++i) showAt(ui.ShineBar, i, i == marker);
     if (marker > hiddenThrough) showAt(ui.ShineBar, marker, true);
 }
@@ -299,7 +337,8 @@ void InGameUI::OnGameComplete(Object* /*sender*/, const EventArgs& /*args*/) {
         endPlay();
         const int s = scenes::current();
         GameManager& gm = controller();
-        if (s == cageScene && gm.StickManCount == 0) showIfSet(gm.Cage, false);
+        if (scenes::holds(sceneRules, Rule::CageHides, s) && gm.StickManCount == 0)
+            showIfSet(gm.Cage, false);
         offerNextButtons(*this, s);
         completed_bool = true;
         stopTheLevel(*this);
@@ -363,10 +402,10 @@ void InGameUI::CongratesPanelDeactive() {
 
 void InGameUI::complete() {
     const int s = scenes::current();
-    if (s >= firstAdventureModeScene) save(keys::Is_Adventuremode);
-    if (isLevelScene(s)) {
+    if (scenes::holds(sceneRules, Rule::AdventureMode, s)) save(keys::Is_Adventuremode);
+    if (scenes::holds(sceneRules, Rule::Level, s)) {
         saveBossCaught(s);
-        if (isFifthLevel(s)) VideoDealPanel->setActive(true);
+        if (scenes::holds(sceneRules, Rule::VideoDeal, s)) VideoDealPanel->setActive(true);
         drawChapterBar(*this, s);
         showChapterPortraits(*this, s);
     }
@@ -435,7 +474,7 @@ void InGameUI::CompleteActivePanl() {
 }
 
 void InGameUI::StartCounter() {
-    if (scenes::current() != uncountedScene) {
+    if (!scenes::holds(sceneRules, Rule::CoinsAtOnce)) {
         startRoutine(AddingCoins(TotalRecievedCoins));
         return;
     }
@@ -486,9 +525,9 @@ void InGameUI::NextBtn() {
 void InGameUI::NextLevel() {
     AudioListener::setPause(false);
     const int s = scenes::current();
-    if (s == lastScene) {
+    if (scenes::holds(sceneRules, Rule::LastLevel, s)) {
         save(keys::IsLevelCompleted);
-        SceneManager::loadSceneAsync(menuScene);
+        SceneManager::loadSceneAsync(scenes::mainMenu);
         return;
     }
     scenes::loadNextBuilt();
@@ -500,8 +539,8 @@ void InGameUI::NextLevel() {
 
 void InGameUI::NextLevelNewBtn() {
     const int s = scenes::current();
-    if (s == lastDetourScene) {
-        SceneManager::loadSceneAsync(menuScene);
+    if (scenes::holds(sceneRules, Rule::DetourToMenu, s)) {
+        SceneManager::loadSceneAsync(scenes::mainMenu);
         return;
     }
     const Detour* detour = scenes::rowOf(detours, s);
@@ -525,7 +564,7 @@ void InGameUI::Next_MainMenu() {
         save(key);
     LoadingPanel->setActive(true);
     if (auto* pulse = Next_Main->getComponent<Animator>()) pulse->setEnabled(false);
-    startRoutine(hideWhenRefused(SceneManager::loadSceneAsync(menuScene), LoadingPanel));
+    startRoutine(hideWhenRefused(SceneManager::loadSceneAsync(scenes::mainMenu), LoadingPanel));
 }
 
 void InGameUI::DoubleCoins() {
@@ -585,7 +624,8 @@ void InGameUI::exit_store_panel() {
 
 void InGameUI::Lines_For_Levels_Above_60() {
     const int s = scenes::current();
-    if (s >= firstPathScene && s <= lastPathScene) save(keys::levelScene(s - 2));
+    if (scenes::holds(sceneRules, Rule::PathKey, s))
+        save(keys::levelScene(scenes::levelIndexOf(s)));
 }
 
 }  // namespace rc

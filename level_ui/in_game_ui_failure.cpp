@@ -21,7 +21,14 @@ using namespace ui_parts;
 
 namespace {
 
-constexpr int firstHintScene = 6;
+// The per-scene rules of the failure flow.
+enum class Rule {
+    HintOnFailure,  ///< the failure panel offers a free hint
+};
+constexpr scenes::SceneRule<Rule> sceneRules[] = {
+    {scenes::level4, scenes::andLater, Rule::HintOnFailure},
+};
+
 constexpr int secondChancePrice = 2;
 constexpr float offerCloseDelay = 0.25f;
 constexpr float crossDelay = 0.1f;
@@ -88,7 +95,7 @@ void showBalance(const Ref<GameObject>& offer, std::string_view diamondsButtonPa
 }
 
 void reportFailureOnce(const InGameUI& ui) {
-    const int level = scenes::current() - 2;
+    const int level = scenes::levelIndexOf(scenes::current());
     const std::string reported = keys::levelFail(level);
     if (SaveStore::getInt(reported) != 0) return;
     Analytics::customEvent("level_fail_" + ui.levelVersionCode, {{"fail", level}});
@@ -154,7 +161,7 @@ void InGameUI::over() {
         return;
     loseTheLevel(*this);
     LevelFailHintText->text =
-        scenes::current() >= firstHintScene ? "Try Again For Free Hint!" : "Try Again!";
+        scenes::holds(sceneRules, Rule::HintOnFailure) ? "Try Again For Free Hint!" : "Try Again!";
     if (failed) {
         full_failed();
         failed = false;

@@ -24,10 +24,7 @@ namespace rc::ui_parts {
 
 /// The entries 0 to 9 that the interface switches in the controller's object lists.
 constexpr std::size_t shownEntries = 10;
-constexpr int menuScene = 2;
 constexpr std::string_view menuSceneName = "3_MainMenu";
-constexpr int firstAdventureScene = 73;
-constexpr int lastAdventureScene = 82;
 
 inline GameManager& controller() {
     return *GameManager::instance;
@@ -72,18 +69,18 @@ inline void save(std::string_view key) {
 }
 
 inline bool isAdventureScene(int s) {
-    return s >= firstAdventureScene && s <= lastAdventureScene;
+    return s >= scenes::adventure1 && s <= scenes::adventure10;
 }
 
 /// The level number the player sees: 1 to 70, and 1 to 10 in the adventure chapter.
 inline int levelNumber(int s) {
-    return isAdventureScene(s) ? s - 72 : s - 2;
+    return isAdventureScene(s) ? s - scenes::adventure1 + 1 : scenes::levelIndexOf(s);
 }
 
 /// Sends the level event `what` ("level_start", "level_complete") with the level's index,
 /// and its adventure twin while an adventure level runs.
 inline void sendLevelEvent(std::string_view what, const std::string& versionCode) {
-    const AnalyticsParameters level{{"level_index", scenes::current() - 2}};
+    const AnalyticsParameters level{{"level_index", scenes::levelIndexOf(scenes::current())}};
     const std::string name = std::string(what) + "_" + versionCode;
     Analytics::customEvent(name, level);
     if (saved(keys::AdventureLevelStar)) Analytics::customEvent("Adventure_" + name, level);
