@@ -6,6 +6,7 @@
 
 #include "ads/rewarded_on_complete.h"
 #include "level/balances.h"
+#include "level/build_indices.h"
 #include "level/save_keys.h"
 #include "menu/level_selection.h"
 #include "menu/main_menu.h"
@@ -34,11 +35,11 @@ struct LevelUnlock {
 };
 constexpr LevelUnlock levelUnlocks[] = {
     {rewards::unlockLevel16, &RewardedOnComplete::isShareOrRewardedDoneForUnlockLevel_16, 45, 15,
-     18},
+     scenes::level16},
     {rewards::unlockLevel31, &RewardedOnComplete::isShareOrRewardedDoneForUnlockLevel_31, 88, 45,
-     33},
+     scenes::level31},
     {rewards::unlockLevel46, &RewardedOnComplete::isShareOrRewardedDoneForUnlockLevel_46, 125, 60,
-     48},
+     scenes::level46},
 };
 
 void showCoins() {
