@@ -237,6 +237,10 @@ void Session::startSystems() {
     systems.replay = replay;
     systems.window = window_.get();
     systems.offscreen = !options_.screenshots.empty();
+    if (options_.headless && options_.window) {
+        systems.offscreenWidth = options_.window->width;
+        systems.offscreenHeight = options_.window->height;
+    }
     systems_ = std::make_unique<EngineSystems>(library, std::move(systems));
 }
 

@@ -41,7 +41,8 @@ EngineSystems::EngineSystems(std::shared_ptr<ContentLibrary> content, EngineSyst
     if (options.window)
         renderer_ = std::make_unique<Renderer>(*world_, *options.window);
     else if (options.offscreen)
-        renderer_ = std::make_unique<Renderer>(*world_, 1280, 720);
+        renderer_ =
+            std::make_unique<Renderer>(*world_, options.offscreenWidth, options.offscreenHeight);
 }
 
 EngineSystems::~EngineSystems() {

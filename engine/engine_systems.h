@@ -31,8 +31,10 @@ struct EngineSystemsOptions {
     std::function<std::unique_ptr<WorldSystem>(World& world)> replay;
     /// With a window the renderer draws into it and audio is real when the device opens.
     Window* window = nullptr;
-    /// Without a window: draw offscreen at 1280x720 from the start (for screenshots).
+    /// Without a window: draw offscreen from the start (for screenshots), at this size.
     bool offscreen = false;
+    int offscreenWidth = 1280;
+    int offscreenHeight = 720;
     /// Whether the input system reports focus gained once at the first frame.
     bool reportStartFocus = true;
     /// The audio output; null picks the device in a window and silence otherwise.
