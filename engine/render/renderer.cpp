@@ -15,6 +15,7 @@
 #include "engine/render/emitters.h"
 #include "engine/render/painter.h"
 #include "engine/sdl/window.h"
+#include "engine/ui/interface_frame.h"
 #include "engine/world.h"
 #include "platform/engine/log.h"
 #include "platform/rendering.h"
@@ -43,9 +44,9 @@ tessellate::Affine cameraToPixels(const Camera& camera, const Letterbox& box) {
            view;
 }
 
-tessellate::Affine pointsToPixels(const Letterbox& box) {
-    return glm::mat3(glm::vec3(box.scale, 0, 0), glm::vec3(0, -box.scale, 0),
-                     glm::vec3(box.offset.x, box.offset.y + Screen::height() * box.scale, 1));
+tessellate::Affine pointsToPixels(const InterfaceFrame& frame) {
+    return glm::mat3(glm::vec3(frame.scale, 0, 0), glm::vec3(0, -frame.scale, 0),
+                     glm::vec3(frame.offset.x, frame.offset.y + frame.size.y * frame.scale, 1));
 }
 
 // One target pixel in the units of a pass drawn through `toPixels`, the width of soft edges.
@@ -66,6 +67,7 @@ Renderer::Renderer(World& world, Window& window)
     painter_ = std::make_unique<Painter>(renderer_, contentRoot(world));
     art_ = &ArtLibrary::of(contentRoot(world));
     readSortingLayers();
+    useTargetFrames();
     world_.addSystem(*this);
 }
 
@@ -80,11 +82,13 @@ Renderer::Renderer(World& world, int width, int height) : world_(world) {
     painter_ = std::make_unique<Painter>(renderer_, contentRoot(world), surface_);
     art_ = &ArtLibrary::of(contentRoot(world));
     readSortingLayers();
+    useTargetFrames();
     world_.addSystem(*this);
 }
 
 Renderer::~Renderer() {
     world_.removeSystem(*this);
+    InterfaceFrame::reset();
     painter_.reset();
     if (!surface_) return;
     SDL_DestroyRenderer(renderer_);
@@ -110,20 +114,25 @@ int Renderer::layerIndex(const std::string& name) {
     return static_cast<int>(fallback - sortingLayers_.begin());
 }
 
-Letterbox Renderer::letterbox() const {
-    if (window_) return window_->letterbox();
-    return Letterbox::fit(surface_->w, surface_->h);
+// The window may have changed size since the last frame; input and layout read the frames
+// until the next drawing.
+void Renderer::useTargetFrames() {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    InterfaceFrame::useTarget(std::max(w, 1), std::max(h, 1));
 }
 
 void Renderer::clearBars() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    const Letterbox box = letterbox();
-    const SDL_Rect screen{static_cast<int>(box.offset.x), static_cast<int>(box.offset.y),
-                          static_cast<int>(std::lround(Screen::width() * box.scale)),
-                          static_cast<int>(std::lround(Screen::height() * box.scale))};
-    SDL_RenderSetClipRect(renderer_, &screen);
+}
+
+void Renderer::clipTo(const InterfaceFrame& frame) {
+    const SDL_Rect area{static_cast<int>(frame.offset.x), static_cast<int>(frame.offset.y),
+                        static_cast<int>(std::lround(frame.size.x * frame.scale)),
+                        static_cast<int>(std::lround(frame.size.y * frame.scale))};
+    SDL_RenderSetClipRect(renderer_, &area);
 }
 
 void Renderer::clearScreen(Color color) {
@@ -147,6 +156,7 @@ void Renderer::draw() {
     std::stable_sort(canvases_.begin(), canvases_.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
+    useTargetFrames();
     clearBars();
     for (Camera* camera : cameras_) drawCamera(*camera);
     for (Canvas* canvas : canvases_)
@@ -161,6 +171,8 @@ void Renderer::draw() {
 }
 
 void Renderer::drawCamera(Camera& camera) {
+    const InterfaceFrame& playfield = InterfaceFrame::currentPlayfield();
+    clipTo(playfield);
     if (camera.clearColor) clearScreen(camera.backgroundColor);
     entries_.clear();
     const auto& drawables = world_.behavioursOf<Drawable>();
@@ -172,7 +184,7 @@ void Renderer::drawCamera(Camera& camera) {
     std::sort(entries_.begin(), entries_.end(), [](const SortEntry& a, const SortEntry& b) {
         return std::tie(a.layer, a.order, a.index) < std::tie(b.layer, b.order, b.index);
     });
-    const tessellate::Affine toPixels = cameraToPixels(camera, letterbox());
+    const tessellate::Affine toPixels = cameraToPixels(camera, playfield.playfield);
     list_.clear();
     list_.setFringe(pixelIn(toPixels));
     EmitContext ctx{list_, *art_};
@@ -184,7 +196,9 @@ void Renderer::drawCamera(Camera& camera) {
 }
 
 void Renderer::drawCanvas(Canvas& canvas) {
-    const tessellate::Affine toPixels = pointsToPixels(letterbox());
+    const InterfaceFrame& frame = InterfaceFrame::of(canvas.gameObject());
+    clipTo(frame);
+    const tessellate::Affine toPixels = pointsToPixels(frame);
     list_.clear();
     list_.setFringe(pixelIn(toPixels));
     EmitContext ctx{list_, *art_};
@@ -201,13 +215,15 @@ void Renderer::drawCanvas(Canvas& canvas) {
 }
 
 // Desktops have no share sheet: the text went to the clipboard, and the player is told so
-// over everything else, near the bottom of the reference screen.
+// over everything else, near the bottom of the interface.
 void Renderer::drawShareNotice() {
     const auto notice = DeviceControl::shareNotice();
     if (!notice) return;
-    constexpr Vector2 center{640, 90};
+    const InterfaceFrame& frame = InterfaceFrame::current();
+    clipTo(frame);
+    const Vector2 center{frame.size.x / 2, 90};
     constexpr Vector2 size{760, 64};
-    const tessellate::Affine toPixels = pointsToPixels(letterbox());
+    const tessellate::Affine toPixels = pointsToPixels(frame);
     list_.clear();
     list_.setFringe(pixelIn(toPixels));
     tessellate::roundedRectangle(list_.mesh(), tessellate::Affine(1), center, size, 18,

@@ -2,7 +2,8 @@
 // Draws the world at the drawing point of every frame: each camera in depth order (its
 // clear, its layers' drawables sorted by layer and order, then the interfaces drawn
 // through it), then the overlay interfaces. The target is the window or, headless, an
-// offscreen software surface of any size; the 16:9 screen is letterboxed into it.
+// offscreen software surface of any size; the world's 16:9 screen is letterboxed into it,
+// and the interfaces lay out in the frame that covers it (engine/ui/interface_frame.h).
 
 #include <memory>
 #include <optional>
@@ -10,7 +11,6 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
-#include "engine/render/letterbox.h"
 #include "engine/sdl/sdl_session.h"
 #include "engine/world_system.h"
 
@@ -26,6 +26,7 @@ class Camera;
 class Canvas;
 class Drawable;
 class ArtLibrary;
+struct InterfaceFrame;
 
 class Renderer : public WorldSystem {
 public:
@@ -44,7 +45,6 @@ public:
     bool writePng(const std::string& path);
     /// Headless: the colour of pixel (x, y) of the last frame (y down from the top).
     Color pixel(int x, int y) const;
-    Letterbox letterbox() const;
 
 private:
     /// A drawable in the order of drawing: sorting layer, order in it, waking order.
@@ -57,7 +57,9 @@ private:
     void drawCamera(Camera& camera);
     void drawCanvas(Canvas& canvas);
     void drawShareNotice();
+    void useTargetFrames();
     void clearBars();
+    void clipTo(const InterfaceFrame& frame);
     void clearScreen(Color color);
     int layerIndex(const std::string& name);
     void readSortingLayers();

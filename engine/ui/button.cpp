@@ -1,9 +1,9 @@
 #include "platform/ui/button.h"
 
+#include "engine/ui/interface_frame.h"
 #include "engine/ui/pointer_target.h"
 #include "engine/ui/selectable_fields.h"
 #include "platform/input.h"
-#include "platform/rendering/screen.h"
 #include "platform/ui/rect_transform.h"
 
 namespace rc {
@@ -31,9 +31,9 @@ void Button::onPointerClick(const PointerEventData&) {
 // panel, a dialog or an advert is out of the key's reach as it is out of the finger's.
 bool Button::reachable() const {
     const auto* rect = getComponent<RectTransform>();
-    const Vector2 centre =
-        rect ? rect->screenRect().center() : Vector2(Screen::width(), Screen::height()) * 0.5f;
-    return pointerHandlerOf(topmostHitAt(centre)) == &gameObject();
+    const InterfaceFrame& frame = InterfaceFrame::of(gameObject());
+    const Vector2 centre = rect ? rect->screenRect().center() : frame.size * 0.5f;
+    return pointerHandlerOf(topmostHitAt(frame.toScreen(centre))) == &gameObject();
 }
 
 void Button::update() {

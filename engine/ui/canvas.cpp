@@ -6,7 +6,9 @@ namespace rc {
 
 namespace {
 const bool registered = registerClass<Canvas>("Canvas", [](ClassBuilder<Canvas>& c) {
-    c.field("worldCamera", &Canvas::worldCamera).field("sortingOrder", &Canvas::sortingOrder);
+    c.field("worldCamera", &Canvas::worldCamera)
+        .field("sortingOrder", &Canvas::sortingOrder)
+        .field("followsPlayfield", &Canvas::followsPlayfield);
 });
 }  // namespace
 

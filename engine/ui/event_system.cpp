@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/graphic_rect.h"
+#include "engine/ui/interface_frame.h"
 #include "engine/world.h"
 #include "platform/ui/canvas.h"
 
@@ -38,7 +39,9 @@ std::vector<RaycastResult> EventSystem::raycastAll(Vector2 screen) {
         return a->sortingOrder < b->sortingOrder;
     });
     std::vector<RaycastResult> drawOrder;
-    for (Canvas* c : canvases) collect(c->gameObject(), screen, drawOrder);
+    // Each canvas lays out in its own frame, so the point is read in that frame's points.
+    for (Canvas* c : canvases)
+        collect(c->gameObject(), InterfaceFrame::of(c->gameObject()).fromScreen(screen), drawOrder);
     std::reverse(drawOrder.begin(), drawOrder.end());
     return drawOrder;
 }

@@ -1,14 +1,14 @@
 #include "engine/ui/graphic_rect.h"
 
 #include "engine/render/art_library.h"
-#include "platform/rendering/screen.h"
+#include "engine/ui/interface_frame.h"
 #include "platform/ui/selectable.h"
 
 namespace rc {
 
 Rect graphicRect(const Graphic& g) {
     const auto* r = g.getComponent<RectTransform>();
-    return r ? r->screenRect() : Rect{{0, 0}, {Screen::width(), Screen::height()}};
+    return r ? r->screenRect() : Rect{{0, 0}, InterfaceFrame::of(g.gameObject()).size};
 }
 
 Color graphicColor(const Graphic& g) {

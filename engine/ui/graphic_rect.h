@@ -8,7 +8,8 @@
 
 namespace rc {
 
-/// The graphic's rectangle; the whole screen when its object has no RectTransform.
+/// The graphic's rectangle in its frame's points; the whole frame when its object has no
+/// RectTransform.
 Rect graphicRect(const Graphic& g);
 Color graphicColor(const Graphic& g);
 

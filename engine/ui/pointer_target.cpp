@@ -1,5 +1,6 @@
 #include "engine/ui/pointer_target.h"
 
+#include "engine/ui/narrow_layout.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
@@ -11,7 +12,7 @@ namespace {
 
 bool handles(const Behaviour& b) {
     return !dynamic_cast<const Graphic*>(&b) && !dynamic_cast<const RectTransform*>(&b) &&
-           !dynamic_cast<const Canvas*>(&b);
+           !dynamic_cast<const NarrowLayout*>(&b) && !dynamic_cast<const Canvas*>(&b);
 }
 
 }  // namespace

@@ -1,42 +1,54 @@
 #include "platform/ui/rect_transform.h"
 
+#include "engine/ui/interface_frame.h"
+#include "engine/ui/narrow_layout.h"
 #include "platform/engine/reflection.h"
-#include "platform/rendering/screen.h"
 
 namespace rc {
 
 namespace {
 
-const bool registered =
-    registerClass<RectTransform>("RectTransform", [](ClassBuilder<RectTransform>& c) {
-        c.field("anchorMin", &RectTransform::anchorMin)
-            .field("anchorMax", &RectTransform::anchorMax)
-            .field("anchoredPosition", &RectTransform::anchoredPosition)
-            .field("sizeDelta", &RectTransform::sizeDelta)
-            .field("pivot", &RectTransform::pivot);
-    });
+template <class C>
+void placementFields(ClassBuilder<C>& c) {
+    c.field("anchorMin", &C::anchorMin)
+        .field("anchorMax", &C::anchorMax)
+        .field("anchoredPosition", &C::anchoredPosition)
+        .field("sizeDelta", &C::sizeDelta)
+        .field("pivot", &C::pivot);
+}
 
-Rect parentRect(const RectTransform& r) {
+const bool registered =
+    registerClass<RectTransform>("RectTransform", placementFields<RectTransform>);
+const bool registeredNarrow =
+    registerClass<NarrowLayout>("NarrowLayout", placementFields<NarrowLayout>);
+
+template <class P>
+Rect place(const Rect& p, const P& placement) {
+    const Vector2 lo = p.min + p.size * placement.anchorMin;
+    const Vector2 hi = p.min + p.size * placement.anchorMax;
+    const Vector2 size = hi - lo + placement.sizeDelta;
+    const Vector2 pivotAt = lo + (hi - lo) * placement.pivot + placement.anchoredPosition;
+    return {pivotAt - size * placement.pivot, size};
+}
+
+Rect layOut(const RectTransform& r, const InterfaceFrame& frame) {
     const Transform* parent = r.transform().parent();
     const RectTransform* up =
         parent ? parent->gameObject().getComponentInParent<RectTransform>() : nullptr;
-    return up ? up->screenRect() : Rect{{0, 0}, {Screen::width(), Screen::height()}};
+    const Rect p = up ? layOut(*up, frame) : Rect{{0, 0}, frame.size};
+    const NarrowLayout* narrow = frame.narrow() ? r.getComponent<NarrowLayout>() : nullptr;
+    return narrow ? place(p, *narrow) : place(p, r);
 }
 
 }  // namespace
 
 Rect RectTransform::screenRect() const {
-    const Rect p = parentRect(*this);
-    const Vector2 lo = p.min + p.size * anchorMin;
-    const Vector2 hi = p.min + p.size * anchorMax;
-    const Vector2 size = hi - lo + sizeDelta;
-    const Vector2 pivotAt = lo + (hi - lo) * pivot + anchoredPosition;
-    return {pivotAt - size * pivot, size};
+    return layOut(*this, InterfaceFrame::of(gameObject()));
 }
 
 Vector2 RectTransform::screenToLocal(Vector2 screen) const {
     const Rect r = screenRect();
-    return screen - (r.min + r.size * pivot);
+    return InterfaceFrame::of(gameObject()).fromScreen(screen) - (r.min + r.size * pivot);
 }
 
 }  // namespace rc

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/interface_frame.h"
 #include "engine/ui/selectable_fields.h"
 
 namespace rc {
@@ -73,7 +74,8 @@ void Slider::follow(const PointerEventData& event) {
     const Rect r = rect->screenRect();
     const auto [i, reversed] = axis();
     if (r.size[i] <= 0) return;
-    float t = std::clamp((event.position[i] - r.min[i]) / r.size[i], 0.0f, 1.0f);
+    const Vector2 at = InterfaceFrame::of(gameObject()).fromScreen(event.position);
+    float t = std::clamp((at[i] - r.min[i]) / r.size[i], 0.0f, 1.0f);
     if (reversed) t = 1 - t;
     setValue(minValue + t * (maxValue - minValue));
 }
