@@ -66,6 +66,14 @@ std::optional<WindowPlacement> placementOf(const nlohmann::json& json) {
 WindowPlacement fitToDesktop(const DesktopArea& area) {
     const int roomWidth = std::max(area.width - frameWidth, smallestSide);
     const int roomHeight = std::max(area.height - frameHeight, smallestSide * 9 / 16);
+    // A 16:9 window on a portrait desktop would be a strip with unreadable text; a window
+    // of the desktop's own shape lets the interface's tall layout use the height.
+    if (roomHeight > roomWidth) {
+        WindowPlacement p;
+        p.width = roomWidth;
+        p.height = roomHeight;
+        return p;
+    }
     // Whole multiples of 16 by 9, so the reference screen fills the window without bars.
     const int units = std::max(std::min(roomWidth / 16, roomHeight / 9), smallestSide / 16);
     WindowPlacement p;

@@ -1,5 +1,6 @@
 #pragma once
-// Where the game's window opens: the largest 16:9 window that fits the usable desktop, or
+// Where the game's window opens: the largest 16:9 window that fits the usable desktop (on
+// a portrait desktop, all of its usable area), or
 // the size and place it had when the player last closed it (window.json in the data
 // folder), or a size asked for on the command line.
 
@@ -28,7 +29,8 @@ struct DesktopArea {
     int height = 0;
 };
 
-/// The largest 16:9 window whose frame fits `area`, centred in it.
+/// The largest 16:9 window whose frame fits `area`, centred in it; when `area` is taller
+/// than wide, a window as large as it leaves room for.
 WindowPlacement fitToDesktop(const DesktopArea& area);
 
 /// `saved` where it still fits `area` (a window that would open off the desktop is

@@ -22,7 +22,9 @@ WindowPlacement sized(int width, int height, std::optional<int> x = std::nullopt
     return p;
 }
 
-TEST(WindowPlacement, TheLargest16By9WindowThatFitsTheUsableDesktop) {
+// 16:9 on landscape desktops; a portrait desktop's whole usable area, whose height the
+// interface's tall layout uses.
+TEST(WindowPlacement, TheLargestWindowOfTheDesktopsOrientationThatFits) {
     struct Case {
         DesktopArea area;
         int width, height;
@@ -30,7 +32,7 @@ TEST(WindowPlacement, TheLargest16By9WindowThatFitsTheUsableDesktop) {
     const Case cases[] = {
         {{0, 0, 800, 560}, 784, 441},      // an 800x600 screen with a task bar
         {{0, 40, 1920, 1040}, 1776, 999},  // 1080p
-        {{0, 0, 720, 1240}, 704, 396},     // a portrait screen
+        {{0, 0, 720, 1240}, 712, 1200},    // a portrait screen
         {{0, 0, 300, 200}, 320, 180},      // smaller than the smallest window
     };
     for (const Case& c : cases) {
