@@ -87,7 +87,8 @@ void addOptions(CLI::App& cli, Options& options) {
                                                   "7680");
            },
            "the window's size, such as 1600x900 (default: as the player left it, else the "
-           "largest 16:9 window that fits the desktop); the size and place are kept in "
+           "largest 16:9 window that fits the desktop, or all of a portrait one); the size and "
+           "place are kept in "
            "window.json in the data folder; headless, the size screenshots are drawn at "
            "(default 1280x720)")
         ->type_name("WxH");
