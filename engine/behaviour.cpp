@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/engine_access.h"
 #include "engine/world.h"
 #include "platform/engine/log.h"
 #include "platform/engine/reflection.h"
@@ -14,7 +15,7 @@ const ClassInfo& Behaviour::classInfo() const {
 }
 
 void Behaviour::setEnabled(bool enabled) {
-    if (owner_ && owner_->inScene_) {
+    if (owner_ && EngineAccess::inScene(*owner_)) {
         World::current().setEnabled(*this, enabled);
         return;
     }

@@ -1,5 +1,6 @@
 #include "platform/engine/game_object.h"
 
+#include "engine/engine_access.h"
 #include "engine/object_cloner.h"
 #include "engine/world.h"
 #include "platform/engine/behaviour.h"
@@ -89,8 +90,8 @@ Behaviour* GameObject::attach(std::shared_ptr<Behaviour> behaviour) {
         log::error("addComponent: the class of this behaviour is not registered");
         return nullptr;
     }
-    behaviour->owner_ = this;
-    behaviour->class_ = info;
+    EngineAccess::owner(*behaviour) = this;
+    EngineAccess::classInfo(*behaviour) = info;
     behaviours_.push_back(behaviour);
     if (activeInHierarchy_) World::current().wake(*behaviour);
     return behaviour.get();

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/engine_access.h"
 #include "engine/field_walk.h"
 #include "platform/engine/behaviour.h"
 #include "platform/engine/reflection.h"
@@ -29,12 +30,12 @@ std::shared_ptr<GameObject> ObjectCloner::copyTree(const GameObject& source, Cop
     for (const auto& b : source.behaviours()) {
         auto behaviourCopy = copyBehaviour(*b);
         behaviourCopy->setEnabled(b->enabled());
-        map[b.get()] = copy->attach(std::move(behaviourCopy));
+        map[b.get()] = EngineAccess::attach(*copy, std::move(behaviourCopy));
     }
     for (int i = 0; i < source.transform().childCount(); ++i) {
         auto child = copyTree(source.transform().getChild(i)->gameObject(), map);
         auto& childTransform = child->transform();
-        childTransform.attachTo(t, std::move(child));
+        EngineAccess::attachTo(childTransform, t, std::move(child));
     }
     return copy;
 }

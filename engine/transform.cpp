@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/engine_access.h"
 #include "engine/world.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -154,7 +155,7 @@ void Transform::setParent(Transform* parent, bool worldPositionStays) {
         log::error("cannot make '" + owner_.name() + "' a child of its own descendant");
         return;
     }
-    if (!owner_.inScene_ || (parent && !parent->owner_.inScene_)) {
+    if (!EngineAccess::inScene(owner_) || (parent && !EngineAccess::inScene(parent->owner_))) {
         log::error("only scene objects can be re-parented ('" + owner_.name() + "')");
         return;
     }

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/content_library.h"
+#include "engine/engine_access.h"
 #include "engine/guarded_call.h"
 #include "engine/world_system.h"
 #include "platform/engine/reflection.h"
@@ -120,10 +121,11 @@ void World::runStarts() {
         auto queue = std::move(startQueue_);
         startQueue_.clear();
         for (Behaviour* b : queue) {
-            b->queuedForStart_ = false;
-            if (b->started_ || !b->isActiveAndEnabled() || b->gameObject().destroyPending())
+            EngineAccess::queuedForStart(*b) = false;
+            if (EngineAccess::started(*b) || !b->isActiveAndEnabled() ||
+                b->gameObject().destroyPending())
                 continue;
-            b->started_ = true;
+            EngineAccess::started(*b) = true;
             guardedCall(*b, "start", [&] { b->start(); });
         }
     }
@@ -144,7 +146,7 @@ void World::forEachActive(void (Behaviour::*call)(), const char* what,
     const std::size_t n = callees.size();
     for (std::size_t i = 0; i < n; ++i) {
         Behaviour* b = callees[i];
-        if (!b->started_ || !b->isActiveAndEnabled()) continue;
+        if (!EngineAccess::started(*b) || !b->isActiveAndEnabled()) continue;
         guardedCall(*b, what, [&] { (b->*call)(); });
     }
 }

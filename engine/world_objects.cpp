@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/engine_access.h"
 #include "engine/guarded_call.h"
 #include "engine/world.h"
 #include "engine/world_system.h"
@@ -14,9 +15,9 @@ GameObject* World::createObject(std::string name) {
 GameObject* World::adopt(std::shared_ptr<GameObject> root, Transform* parent,
                          std::optional<Placement> placement) {
     GameObject* object = root.get();
-    if (parent && !parent->gameObject().inScene_) parent = nullptr;
+    if (parent && !EngineAccess::inScene(parent->gameObject())) parent = nullptr;
     if (parent) {
-        object->transform().attachTo(*parent, std::move(root));
+        EngineAccess::attachTo(object->transform(), *parent, std::move(root));
     } else {
         roots_.push_back(std::move(root));
     }
@@ -30,24 +31,25 @@ GameObject* World::adopt(std::shared_ptr<GameObject> root, Transform* parent,
 }
 
 void World::registerTree(GameObject& object) {
-    object.inScene_ = true;
+    EngineAccess::inScene(object) = true;
     sceneObjects_.push_back(&object);
-    for (auto& child : object.transform().children_) registerTree(*child);
+    for (auto& child : EngineAccess::children(object.transform())) registerTree(*child);
 }
 
 void World::refreshActive(GameObject& object) {
     const Transform* parent = object.transform().parent();
-    const bool parentActive = parent ? parent->gameObject().activeInHierarchy_ : object.inScene_;
-    const bool active = object.activeSelf_ && parentActive && object.inScene_;
-    if (active == object.activeInHierarchy_) return;
-    object.activeInHierarchy_ = active;
+    const bool parentActive =
+        parent ? parent->gameObject().activeInHierarchy() : EngineAccess::inScene(object);
+    const bool active = object.activeSelf() && parentActive && EngineAccess::inScene(object);
+    if (active == object.activeInHierarchy()) return;
+    EngineAccess::activeInHierarchy(object) = active;
     if (active) {
         activate(object);
     } else {
         deactivate(object);
     }
     // Handlers may add or remove children while this runs: index, not iterator.
-    auto& children = object.transform().children_;
+    auto& children = EngineAccess::children(object.transform());
     for (std::size_t i = 0; i < children.size(); ++i) {
         auto child = children[i];
         refreshActive(*child);
@@ -56,50 +58,50 @@ void World::refreshActive(GameObject& object) {
 
 void World::activate(GameObject& object) {
     // Awake may add behaviours, which wake as they are attached: index, not iterator.
-    for (std::size_t i = 0; i < object.behaviours_.size(); ++i) {
-        auto keepAlive = object.behaviours_[i];
+    for (std::size_t i = 0; i < object.behaviours().size(); ++i) {
+        auto keepAlive = object.behaviours()[i];
         wake(*keepAlive);
     }
 }
 
 void World::wake(Behaviour& b) {
-    if (b.destroyed_) return;
-    if (!b.awoken_) {
-        b.awoken_ = true;
+    if (EngineAccess::destroyed(b)) return;
+    if (!EngineAccess::awoken(b)) {
+        EngineAccess::awoken(b) = true;
         behaviours_.push_back(&b);
         guardedCall(b, "awake", [&] { b.awake(); });
     }
-    if (b.enabled_ && b.owner_->activeInHierarchy_) enableBehaviour(b);
+    if (EngineAccess::enabled(b) && b.gameObject().activeInHierarchy()) enableBehaviour(b);
 }
 
 void World::deactivate(GameObject& object) {
-    for (std::size_t i = 0; i < object.behaviours_.size(); ++i) {
-        auto b = object.behaviours_[i];
+    for (std::size_t i = 0; i < object.behaviours().size(); ++i) {
+        auto b = object.behaviours()[i];
         routines_.stopAll(*b);
         disableBehaviour(*b);
     }
 }
 
 void World::enableBehaviour(Behaviour& b) {
-    if (b.enableCalled_) return;
-    b.enableCalled_ = true;
+    if (EngineAccess::enableCalled(b)) return;
+    EngineAccess::enableCalled(b) = true;
     guardedCall(b, "onEnable", [&] { b.onEnable(); });
-    if (!b.started_ && !b.queuedForStart_) {
-        b.queuedForStart_ = true;
+    if (!EngineAccess::started(b) && !EngineAccess::queuedForStart(b)) {
+        EngineAccess::queuedForStart(b) = true;
         startQueue_.push_back(&b);
     }
 }
 
 void World::disableBehaviour(Behaviour& b) {
-    if (!b.enableCalled_) return;
-    b.enableCalled_ = false;
+    if (!EngineAccess::enableCalled(b)) return;
+    EngineAccess::enableCalled(b) = false;
     guardedCall(b, "onDisable", [&] { b.onDisable(); });
 }
 
 void World::setEnabled(Behaviour& b, bool enabled) {
-    if (b.enabled_ == enabled) return;
-    b.enabled_ = enabled;
-    if (!b.owner_->activeInHierarchy_ || !b.awoken_) return;
+    if (EngineAccess::enabled(b) == enabled) return;
+    EngineAccess::enabled(b) = enabled;
+    if (!b.gameObject().activeInHierarchy() || !EngineAccess::awoken(b)) return;
     if (enabled) {
         enableBehaviour(b);
     } else {
@@ -108,11 +110,11 @@ void World::setEnabled(Behaviour& b, bool enabled) {
 }
 
 void World::markPersistent(GameObject& object) {
-    object.transform().root()->gameObject().persistent_ = true;
+    EngineAccess::persistent(object.transform().root()->gameObject()) = true;
 }
 
 void World::destroy(GameObject& object, float delay) {
-    if (!object.inScene_) {
+    if (!EngineAccess::inScene(object)) {
         log::error("destroy: '" + object.name() + "' is not a scene object");
         return;
     }
@@ -120,11 +122,11 @@ void World::destroy(GameObject& object, float delay) {
         timedDestroys_.push_back({clock_.time + delay, Ref<GameObject>(&object)});
         return;
     }
-    if (object.destroyPending_) return;
+    if (object.destroyPending()) return;
     destroyQueue_.emplace_back(&object);
     const auto mark = [](auto& self, GameObject& o) -> void {
-        o.destroyPending_ = true;
-        for (auto& child : o.transform().children_) self(self, *child);
+        EngineAccess::destroyPending(o) = true;
+        for (auto& child : EngineAccess::children(o.transform())) self(self, *child);
     };
     mark(mark, object);
 }
@@ -145,9 +147,9 @@ void World::runDestruction() {
         destroyQueue_.clear();
         for (auto& ref : queue) {
             GameObject* o = ref.get();
-            if (!o || !o->inScene_) continue;
+            if (!o || !EngineAccess::inScene(*o)) continue;
             destroyNow(*o);
-            dying.push_back(o->transform().detach());
+            dying.push_back(EngineAccess::detach(o->transform()));
         }
     }
     purgeLists();
@@ -156,20 +158,21 @@ void World::runDestruction() {
 
 void World::destroyNow(GameObject& object) {
     for (auto* s : systems_) s->objectDestroyed(object);
-    for (auto& b : object.behaviours_) {
+    for (auto& b : object.behaviours()) {
         routines_.stopAll(*b);
         delayedCalls_.cancelAll(*b);
         disableBehaviour(*b);
-        if (b->awoken_ && !b->destroyed_) guardedCall(*b, "onDestroy", [&] { b->onDestroy(); });
-        b->destroyed_ = true;
+        if (EngineAccess::awoken(*b) && !EngineAccess::destroyed(*b))
+            guardedCall(*b, "onDestroy", [&] { b->onDestroy(); });
+        EngineAccess::destroyed(*b) = true;
         // Calls scheduled by onDestroy itself die too.
         delayedCalls_.cancelAll(*b);
     }
-    object.activeInHierarchy_ = false;
-    object.inScene_ = false;
+    EngineAccess::activeInHierarchy(object) = false;
+    EngineAccess::inScene(object) = false;
     listsDirty_ = true;
-    for (std::size_t i = 0; i < object.transform().children_.size(); ++i) {
-        auto child = object.transform().children_[i];
+    for (std::size_t i = 0; i < EngineAccess::children(object.transform()).size(); ++i) {
+        auto child = EngineAccess::children(object.transform())[i];
         destroyNow(*child);
     }
 }
@@ -189,10 +192,10 @@ const std::vector<Behaviour*>& World::behavioursMatching(detail::BehaviourMatch 
 void World::purgeLists() {
     if (!listsDirty_) return;
     listsDirty_ = false;
-    std::erase_if(sceneObjects_, [](GameObject* o) { return !o->inScene_; });
-    if (std::erase_if(behaviours_, [](Behaviour* b) { return b->destroyed_; }) > 0)
+    std::erase_if(sceneObjects_, [](GameObject* o) { return !EngineAccess::inScene(*o); });
+    if (std::erase_if(behaviours_, [](Behaviour* b) { return EngineAccess::destroyed(*b); }) > 0)
         ++behaviourPurges_;
-    std::erase_if(startQueue_, [](Behaviour* b) { return b->destroyed_; });
+    std::erase_if(startQueue_, [](Behaviour* b) { return EngineAccess::destroyed(*b); });
 }
 
 }  // namespace rc

@@ -1,4 +1,5 @@
 #include "engine/content_library.h"
+#include "engine/engine_access.h"
 #include "engine/world.h"
 #include "platform/engine/log.h"
 
@@ -41,7 +42,7 @@ void World::adoptStartupObjects(int buildIndex) {
 void World::unloadScene() {
     unloading_ = true;
     for (auto& root : roots_)
-        if (!root->persistent_) destroy(*root, 0);
+        if (!EngineAccess::persistent(*root)) destroy(*root, 0);
     runDestruction();
     unloading_ = false;
 }

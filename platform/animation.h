@@ -19,7 +19,6 @@
 
 namespace rc {
 
-class AnimationSystem;
 class AnimatorRuntime;
 enum class ParameterType;
 
@@ -55,7 +54,7 @@ public:
     float normalizedTime() const;
 
 private:
-    friend class AnimationSystem;
+    friend class EngineAccess;
     /// One step of `dt` seconds: a transition if one applies, then the clip.
     void advance(float dt);
     AnimatorRuntime* runtime() const;

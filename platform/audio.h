@@ -15,8 +15,6 @@
 
 namespace rc {
 
-class AudioSystem;
-
 class AudioSource : public Behaviour {
 public:
     /// The clip, by name (e.g. "shot_gun1"). A change takes effect at the next `play`.
@@ -51,7 +49,7 @@ public:
     void onDisable() override;
 
 private:
-    friend class AudioSystem;
+    friend class EngineAccess;
     bool playing_ = false;
     bool paused_ = false;
     float position_ = 0;

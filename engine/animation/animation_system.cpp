@@ -1,5 +1,6 @@
 #include "engine/animation/animation_system.h"
 
+#include "engine/engine_access.h"
 #include "engine/guarded_call.h"
 #include "engine/world.h"
 #include "platform/animation.h"
@@ -26,7 +27,7 @@ void AnimationSystem::afterUpdate() {
         const float dt = animator->unscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
         // A stopped clock holds transitions too, not only the clip.
         if (dt <= 0) continue;
-        guardedCall(*animator, "advance", [&] { animator->advance(dt); });
+        guardedCall(*animator, "advance", [&] { EngineAccess::advance(*animator, dt); });
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/mixer_state.h"
+#include "engine/engine_access.h"
 #include "engine/world.h"
 #include "platform/engine/time.h"
 
@@ -48,14 +49,16 @@ void AudioSystem::beginFrame() {
     const float dt = Time::unscaledDeltaTime();
     forEachSource(world_, [dt](AudioSource& s) {
         if (!s.isPlaying()) return;
-        s.position_ += dt * std::clamp(s.pitch, 0.05f, 4.0f);
-        if (s.position_ < s.length_) return;
+        float& position = EngineAccess::position(s);
+        const float length = EngineAccess::length(s);
+        position += dt * std::clamp(s.pitch, 0.05f, 4.0f);
+        if (position < length) return;
         if (s.loop) {
-            s.position_ = std::fmod(s.position_, s.length_);
+            position = std::fmod(position, length);
             return;
         }
-        s.playing_ = false;
-        s.position_ = 0;
+        EngineAccess::playing(s) = false;
+        position = 0;
     });
 }
 
@@ -64,7 +67,7 @@ void AudioSystem::afterUpdate() {
     // Sources that stopped or were destroyed since the last frame.
     std::erase_if(voices_, [this](const Voice& v) {
         const AudioSource* s = v.source.get();
-        if (s && s->playing_ && s->starts_ == v.starts) return false;
+        if (s && EngineAccess::playing(*s) && EngineAccess::starts(*s) == v.starts) return false;
         backend_->stop(v.id);
         return true;
     });
@@ -78,11 +81,11 @@ AudioSystem::Voice* AudioSystem::voiceOf(const AudioSource& source) {
 
 void AudioSystem::sync(AudioSource& source) {
     Voice* voice = voiceOf(source);
-    if (!source.playing_) return;
-    const bool paused = source.paused_ || MixerState::get().silent();
+    if (!EngineAccess::playing(source)) return;
+    const bool paused = EngineAccess::paused(source) || MixerState::get().silent();
     const float volume =
         std::clamp(source.volume, 0.0f, 1.0f) * MixerState::get().gain(source.group);
-    if (voice && voice->starts != source.starts_) {
+    if (voice && voice->starts != EngineAccess::starts(source)) {
         backend_->stop(voice->id);
         voice->id = 0;
     }
@@ -92,9 +95,9 @@ void AudioSystem::sync(AudioSource& source) {
         const VoiceId id = backend_->start(*pcm, std::clamp(source.pitch, 0.05f, 4.0f), source.loop,
                                            volume, paused);
         if (voice)
-            *voice = {&source, id, source.starts_, paused, volume};
+            *voice = {&source, id, EngineAccess::starts(source), paused, volume};
         else
-            voices_.push_back({&source, id, source.starts_, paused, volume});
+            voices_.push_back({&source, id, EngineAccess::starts(source), paused, volume});
         return;
     }
     if (voice->paused != paused) backend_->setPaused(voice->id, voice->paused = paused);

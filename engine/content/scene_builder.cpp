@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "engine/content_library.h"
+#include "engine/engine_access.h"
 #include "engine/object_cloner.h"
 
 namespace rc {
@@ -208,7 +209,7 @@ void SceneBuilder::addChildren(GameObject& object, const json& list, const std::
         auto child = buildObject(list[i], where + "/" + std::to_string(i));
         if (!child) continue;
         auto& t = child->transform();
-        t.attachTo(object.transform(), std::move(child));
+        EngineAccess::attachTo(t, object.transform(), std::move(child));
     }
 }
 

@@ -87,8 +87,7 @@ public:
     void stopAllRoutines();
 
 private:
-    friend class GameObject;
-    friend class World;
+    friend class EngineAccess;
     GameObject* owner_ = nullptr;
     const ClassInfo* class_ = nullptr;
     bool enabled_ = true;

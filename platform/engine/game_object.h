@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/engine_access.h"
 #include "platform/engine/object.h"
 #include "platform/engine/transform.h"
 
@@ -87,10 +88,7 @@ public:
     const std::vector<std::shared_ptr<Behaviour>>& behaviours() const { return behaviours_; }
 
 private:
-    friend class World;
-    friend class Transform;
-    friend class ObjectCloner;
-    friend class Behaviour;
+    friend class EngineAccess;
     Behaviour* attach(std::shared_ptr<Behaviour> behaviour);
 
     std::string name_;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/engine/engine_access.h"
 #include "platform/engine/math.h"
 
 namespace rc {
@@ -72,9 +73,7 @@ public:
     bool isChildOf(const Transform& ancestor) const;
 
 private:
-    friend class World;
-    friend class ObjectCloner;
-    friend class SceneBuilder;
+    friend class EngineAccess;
     /// Takes the object out of its parent (or the scene root) and returns its owner.
     std::shared_ptr<GameObject> detach();
     /// Makes `self` (this transform's object) the last child of `parent`.
