@@ -2,20 +2,20 @@
 
 #include <array>
 
+#include "engine/engine_access.h"
 #include "platform/engine/reflection.h"
 
 namespace rc {
 
-struct BoxCollider2DFields {
-    static void describe(ClassBuilder<BoxCollider2D>& c) {
-        Collider2D::describeCommonFields<BoxCollider2D>(c);
-        c.field("size", &BoxCollider2D::size_);
-    }
-};
+template <>
+void EngineAccess::describeFields(ClassBuilder<BoxCollider2D>& c) {
+    Collider2D::describeCommonFields<BoxCollider2D>(c);
+    c.field("size", &BoxCollider2D::size_);
+}
 
 namespace {
 const bool registered =
-    registerClass<BoxCollider2D>("BoxCollider2D", &BoxCollider2DFields::describe);
+    registerClass<BoxCollider2D>("BoxCollider2D", &EngineAccess::describeFields<BoxCollider2D>);
 }  // namespace
 
 void BoxCollider2D::setSize(Vector2 size) {

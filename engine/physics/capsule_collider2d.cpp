@@ -3,21 +3,20 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/engine_access.h"
 #include "platform/engine/reflection.h"
 
 namespace rc {
 
-struct CapsuleCollider2DFields {
-    static void describe(ClassBuilder<CapsuleCollider2D>& c) {
-        Collider2D::describeCommonFields<CapsuleCollider2D>(c);
-        c.field("size", &CapsuleCollider2D::size_)
-            .field("direction", &CapsuleCollider2D::direction_);
-    }
-};
+template <>
+void EngineAccess::describeFields(ClassBuilder<CapsuleCollider2D>& c) {
+    Collider2D::describeCommonFields<CapsuleCollider2D>(c);
+    c.field("size", &CapsuleCollider2D::size_).field("direction", &CapsuleCollider2D::direction_);
+}
 
 namespace {
-const bool registered =
-    registerClass<CapsuleCollider2D>("CapsuleCollider2D", &CapsuleCollider2DFields::describe);
+const bool registered = registerClass<CapsuleCollider2D>(
+    "CapsuleCollider2D", &EngineAccess::describeFields<CapsuleCollider2D>);
 }  // namespace
 
 void CapsuleCollider2D::setSize(Vector2 size) {

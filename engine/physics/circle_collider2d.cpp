@@ -1,19 +1,19 @@
 #include "platform/physics/circle_collider2d.h"
 
+#include "engine/engine_access.h"
 #include "platform/engine/reflection.h"
 
 namespace rc {
 
-struct CircleCollider2DFields {
-    static void describe(ClassBuilder<CircleCollider2D>& c) {
-        Collider2D::describeCommonFields<CircleCollider2D>(c);
-        c.field("radius", &CircleCollider2D::radius_);
-    }
-};
+template <>
+void EngineAccess::describeFields(ClassBuilder<CircleCollider2D>& c) {
+    Collider2D::describeCommonFields<CircleCollider2D>(c);
+    c.field("radius", &CircleCollider2D::radius_);
+}
 
 namespace {
-const bool registered =
-    registerClass<CircleCollider2D>("CircleCollider2D", &CircleCollider2DFields::describe);
+const bool registered = registerClass<CircleCollider2D>(
+    "CircleCollider2D", &EngineAccess::describeFields<CircleCollider2D>);
 }  // namespace
 
 void CircleCollider2D::setRadius(float radius) {

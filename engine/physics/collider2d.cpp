@@ -1,14 +1,22 @@
 #include "platform/physics/collider2d.h"
 
 #include "engine/physics/box2d_math.h"
+#include "engine/physics/physics_state.h"
 #include "engine/physics/physics_system.h"
 #include "platform/physics/physics_material2d.h"
 
 namespace rc {
 
+Collider2D::Collider2D() : state_(std::make_unique<Collider2DState>()) {}
+
 Collider2D::~Collider2D() {
-    if (auto* system = PhysicsSystem::current(); system && (ownBody_ || !fixtures_.empty()))
+    if (auto* system = PhysicsSystem::current();
+        system && (state_->ownBody || !state_->fixtures.empty()))
         system->releaseCollider(*this);
+}
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    return state_->attached.get();
 }
 
 void Collider2D::onEnable() {
@@ -41,7 +49,7 @@ void Collider2D::setSharedMaterial(PhysicsMaterial2D* material) {
 }
 
 bool Collider2D::overlapPoint(Vector2 point) const {
-    for (const b2Fixture* f : fixtures_)
+    for (const b2Fixture* f : state_->fixtures)
         if (f->TestPoint(toB2(point))) return true;
     return false;
 }

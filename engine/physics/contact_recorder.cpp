@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/physics/box2d_math.h"
+#include "engine/physics/physics_state.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/hinge_joint2d.h"
 
@@ -16,6 +17,10 @@ constexpr std::size_t reservedTouches = 1024;
 
 Collider2D* colliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+std::uint64_t serialOf(const Collider2D& collider) {
+    return stateOf(collider).serial;
 }
 
 }  // namespace
@@ -38,14 +43,14 @@ ContactRecorder::Touch* ContactRecorder::find(std::uint64_t a, std::uint64_t b) 
 void ContactRecorder::BeginContact(b2Contact* contact) {
     Collider2D* a = colliderOf(contact->GetFixtureA());
     Collider2D* b = colliderOf(contact->GetFixtureB());
-    const bool swapped = a->serial_ > b->serial_;
+    const bool swapped = serialOf(*a) > serialOf(*b);
     if (swapped) std::swap(a, b);
-    if (Touch* t = find(a->serial_, b->serial_)) {
+    if (Touch* t = find(serialOf(*a), serialOf(*b))) {
         ++t->fixtures;
         return;
     }
     const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
-    const Touch touch{a->serial_, b->serial_, 1, trigger};
+    const Touch touch{serialOf(*a), serialOf(*b), 1, trigger};
     auto at = std::lower_bound(
         touching_.begin(), touching_.end(), touch,
         [](const Touch& x, const Touch& y) { return std::pair(x.a, x.b) < std::pair(y.a, y.b); });
@@ -57,10 +62,10 @@ void ContactRecorder::BeginContact(b2Contact* contact) {
 void ContactRecorder::EndContact(b2Contact* contact) {
     Collider2D* a = colliderOf(contact->GetFixtureA());
     Collider2D* b = colliderOf(contact->GetFixtureB());
-    if (a->serial_ > b->serial_) std::swap(a, b);
-    Touch* t = find(a->serial_, b->serial_);
+    if (serialOf(*a) > serialOf(*b)) std::swap(a, b);
+    Touch* t = find(serialOf(*a), serialOf(*b));
     if (!t || --t->fixtures > 0) return;
-    if (reshaping_ != 0 && (a->serial_ == reshaping_ || b->serial_ == reshaping_)) {
+    if (reshaping_ != 0 && (serialOf(*a) == reshaping_ || serialOf(*b) == reshaping_)) {
         t->colliderA = a;
         t->colliderB = b;
         return;
@@ -112,13 +117,13 @@ void ContactRecorder::record(ContactEvent::Kind kind, Collider2D& a, Collider2D&
 
 void ContactRecorder::SayGoodbye(b2Joint* joint) {
     if (auto* hinge = reinterpret_cast<HingeJoint2D*>(joint->GetUserData().pointer))
-        hinge->joint_ = nullptr;
+        stateOf(*hinge).joint = nullptr;
 }
 
 void ContactRecorder::SayGoodbye(b2Fixture* fixture) {
-    Collider2D* collider = colliderOf(fixture);
-    std::erase(collider->fixtures_, fixture);
-    if (collider->fixtures_.empty()) collider->attached_.reset();
+    Collider2DState& s = stateOf(*colliderOf(fixture));
+    std::erase(s.fixtures, fixture);
+    if (s.fixtures.empty()) s.attached.reset();
 }
 
 }  // namespace rc

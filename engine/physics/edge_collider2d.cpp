@@ -1,19 +1,19 @@
 #include "platform/physics/edge_collider2d.h"
 
+#include "engine/engine_access.h"
 #include "platform/engine/reflection.h"
 
 namespace rc {
 
-struct EdgeCollider2DFields {
-    static void describe(ClassBuilder<EdgeCollider2D>& c) {
-        Collider2D::describeCommonFields<EdgeCollider2D>(c);
-        c.field("points", &EdgeCollider2D::points_);
-    }
-};
+template <>
+void EngineAccess::describeFields(ClassBuilder<EdgeCollider2D>& c) {
+    Collider2D::describeCommonFields<EdgeCollider2D>(c);
+    c.field("points", &EdgeCollider2D::points_);
+}
 
 namespace {
 const bool registered =
-    registerClass<EdgeCollider2D>("EdgeCollider2D", &EdgeCollider2DFields::describe);
+    registerClass<EdgeCollider2D>("EdgeCollider2D", &EngineAccess::describeFields<EdgeCollider2D>);
 }  // namespace
 
 void EdgeCollider2D::setPoints(std::vector<Vector2> points) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/physics/box2d_math.h"
+#include "engine/physics/physics_state.h"
 #include "platform/engine/log.h"
 #include "platform/engine/reflection.h"
 
@@ -86,7 +87,7 @@ void FixtureBuilder::add(const b2Shape& shape) {
     b2FixtureDef def = settings_;
     def.shape = &shape;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&collider_);
-    collider_.fixtures_.push_back(body_.CreateFixture(&def));
+    stateOf(collider_).fixtures.push_back(body_.CreateFixture(&def));
 }
 
 void FixtureBuilder::refuse(const std::string& why) {

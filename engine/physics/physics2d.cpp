@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/box2d_math.h"
+#include "engine/physics/physics_state.h"
 #include "engine/physics/physics_system.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider2d.h"
@@ -70,8 +71,9 @@ void PhysicsSystem::collidersAt(Vector2 point, int layerMask, std::vector<Collid
     PointQuery query(p, layerMask, found);
     b2AABB box{p - reach, p + reach};
     world_->QueryAABB(&query, box);
-    std::sort(found.begin(), found.end(),
-              [](const Collider2D* a, const Collider2D* b) { return a->serial_ < b->serial_; });
+    std::sort(found.begin(), found.end(), [](const Collider2D* a, const Collider2D* b) {
+        return stateOf(*a).serial < stateOf(*b).serial;
+    });
     found.erase(std::unique(found.begin(), found.end()), found.end());
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/physics/box2d_math.h"
 #include "engine/physics/fixture_builder.h"
+#include "engine/physics/physics_state.h"
 #include "engine/physics/physics_system.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
@@ -44,26 +45,27 @@ Rigidbody2D* owningBody(const Collider2D& collider) {
 }  // namespace
 
 void PhysicsSystem::enableBody(Rigidbody2D& rb) {
+    Rigidbody2DState& s = stateOf(rb);
     const Transform& t = rb.transform();
-    rb.syncedPosition_ = Vector2(t.position());
-    rb.syncedAngle_ = zAngle(t.rotation());
-    rb.simulated_ = true;
-    if (rb.body_) {
-        rb.body_->SetTransform(toB2(rb.syncedPosition_), rb.syncedAngle_);
-        rb.body_->SetEnabled(true);
-        rb.body_->SetAwake(true);
+    s.syncedPosition = Vector2(t.position());
+    s.syncedAngle = zAngle(t.rotation());
+    s.simulated = true;
+    if (s.body) {
+        s.body->SetTransform(toB2(s.syncedPosition), s.syncedAngle);
+        s.body->SetEnabled(true);
+        s.body->SetAwake(true);
         return;
     }
     b2BodyDef def;
-    def.type = b2TypeOf(rb.type_);
-    def.position = toB2(rb.syncedPosition_);
-    def.angle = rb.syncedAngle_;
-    def.gravityScale = rb.gravityScale_;
-    def.bullet = rb.bullet_;
-    def.fixedRotation =
-        (rb.constraints_ & static_cast<int>(RigidbodyConstraints2D::FreezeRotation)) != 0;
+    def.type = b2TypeOf(rb.bodyType());
+    def.position = toB2(s.syncedPosition);
+    def.angle = s.syncedAngle;
+    def.gravityScale = rb.gravityScale();
+    def.bullet = rb.isBullet();
+    def.fixedRotation = (static_cast<int>(rb.constraints()) &
+                         static_cast<int>(RigidbodyConstraints2D::FreezeRotation)) != 0;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&rb);
-    rb.body_ = world_->CreateBody(&def);
+    s.body = world_->CreateBody(&def);
     bodies_.push_back(&rb);
     attachColliders(rb);
     refreshMass(rb);
@@ -77,90 +79,96 @@ void PhysicsSystem::attachColliders(Rigidbody2D& rb) {
 }
 
 void PhysicsSystem::disableBody(Rigidbody2D& rb) {
-    rb.simulated_ = false;
-    if (rb.body_) rb.body_->SetEnabled(false);
+    Rigidbody2DState& s = stateOf(rb);
+    s.simulated = false;
+    if (s.body) s.body->SetEnabled(false);
 }
 
 void PhysicsSystem::destroyBody(Rigidbody2D& rb) {
-    rb.simulated_ = false;
-    if (!rb.body_) return;
+    Rigidbody2DState& s = stateOf(rb);
+    s.simulated = false;
+    if (!s.body) return;
     // Box2D says goodbye to the fixtures and joints on it (ContactRecorder::SayGoodbye).
-    world_->DestroyBody(rb.body_);
-    rb.body_ = nullptr;
+    world_->DestroyBody(s.body);
+    s.body = nullptr;
     std::erase(bodies_, &rb);
 }
 
 void PhysicsSystem::refreshMass(Rigidbody2D& rb) {
-    if (!rb.body_ || rb.type_ != RigidbodyType2D::Dynamic) return;
+    b2Body* body = stateOf(rb).body;
+    if (!body || rb.bodyType() != RigidbodyType2D::Dynamic) return;
     // The shapes (at density 1) give the centre and the spread of the mass; the body's own
     // mass field gives the amount.
-    rb.body_->ResetMassData();
+    body->ResetMassData();
     b2MassData data;
-    rb.body_->GetMassData(&data);
+    body->GetMassData(&data);
     const float centreTerm = b2Dot(data.center, data.center);
     if (data.mass > 0 && data.I > 0) {
         const float inertiaAtCentre = data.I - data.mass * centreTerm;
-        data.I = inertiaAtCentre * (rb.mass_ / data.mass) + rb.mass_ * centreTerm;
+        data.I = inertiaAtCentre * (rb.mass() / data.mass) + rb.mass() * centreTerm;
     }
-    data.mass = rb.mass_;
-    rb.body_->SetMassData(&data);
+    data.mass = rb.mass();
+    body->SetMassData(&data);
 }
 
 void PhysicsSystem::buildCollider(Collider2D& collider) {
     releaseCollider(collider);
     Rigidbody2D* rb = owningBody(collider);
-    if (rb && !rb->body_) return;  // the body attaches its colliders when it is created
-    if (collider.serial_ == 0) collider.serial_ = nextSerial_++;
-    b2Body* body = rb ? rb->body_ : nullptr;
+    b2Body* body = rb ? stateOf(*rb).body : nullptr;
+    if (rb && !body) return;  // the body attaches its colliders when it is created
+    Collider2DState& s = stateOf(collider);
+    if (s.serial == 0) s.serial = nextSerial_++;
     if (!body) {
         const Transform& t = collider.transform();
-        collider.syncedPosition_ = Vector2(t.position());
-        collider.syncedAngle_ = zAngle(t.rotation());
+        s.syncedPosition = Vector2(t.position());
+        s.syncedAngle = zAngle(t.rotation());
         b2BodyDef def;
-        def.position = toB2(collider.syncedPosition_);
-        def.angle = collider.syncedAngle_;
-        body = collider.ownBody_ = world_->CreateBody(&def);
+        def.position = toB2(s.syncedPosition);
+        def.angle = s.syncedAngle;
+        body = s.ownBody = world_->CreateBody(&def);
     }
     b2FixtureDef settings;
     settings.density = 1;
-    settings.isSensor = collider.isTrigger_;
-    const PhysicsMaterial2D* material = collider.material_.get();
+    settings.isSensor = collider.isTrigger();
+    const PhysicsMaterial2D* material = collider.sharedMaterial();
     settings.friction = material ? material->friction : PhysicsMaterial2D{}.friction;
     settings.restitution = material ? material->bounciness : PhysicsMaterial2D{}.bounciness;
     FixtureBuilder builder(collider, *body, settings);
     collider.describeShape(builder);
-    if (builder.failed() || collider.fixtures_.empty()) {
+    if (builder.failed() || s.fixtures.empty()) {
         releaseCollider(collider);
         return;
     }
-    collider.attached_.reset(rb);
+    s.attached.reset(rb);
     colliders_.push_back(&collider);
     rememberShape(collider);
     if (rb) refreshMass(*rb);
 }
 
 void PhysicsSystem::releaseCollider(Collider2D& collider) {
-    Rigidbody2D* rb = collider.attached_.get();
-    wakeTouching(collider.fixtures_);
-    for (b2Fixture* f : collider.fixtures_) f->GetBody()->DestroyFixture(f);
-    collider.fixtures_.clear();
-    collider.attached_.reset();
-    if (collider.ownBody_) world_->DestroyBody(collider.ownBody_);
-    collider.ownBody_ = nullptr;
+    Collider2DState& s = stateOf(collider);
+    Rigidbody2D* rb = s.attached.get();
+    wakeTouching(s.fixtures);
+    for (b2Fixture* f : s.fixtures) f->GetBody()->DestroyFixture(f);
+    s.fixtures.clear();
+    s.attached.reset();
+    if (s.ownBody) world_->DestroyBody(s.ownBody);
+    s.ownBody = nullptr;
     std::erase(colliders_, &collider);
     if (rb) refreshMass(*rb);
 }
 
 void PhysicsSystem::applyMaterial(Collider2D& collider) {
-    const PhysicsMaterial2D* material = collider.material_.get();
+    const PhysicsMaterial2D* material = collider.sharedMaterial();
     const float friction = material ? material->friction : PhysicsMaterial2D{}.friction;
     const float bounciness = material ? material->bounciness : PhysicsMaterial2D{}.bounciness;
-    for (b2Fixture* f : collider.fixtures_) {
+    const std::vector<b2Fixture*>& fixtures = stateOf(collider).fixtures;
+    for (b2Fixture* f : fixtures) {
         f->SetFriction(friction);
         f->SetRestitution(bounciness);
     }
     // Contacts mix the two surfaces when they begin; those already under way mix again.
-    for (b2Fixture* f : collider.fixtures_)
+    for (b2Fixture* f : fixtures)
         for (b2ContactEdge* e = f->GetBody()->GetContactList(); e; e = e->next) {
             b2Contact* c = e->contact;
             if (c->GetFixtureA() != f && c->GetFixtureB() != f) continue;
@@ -174,49 +182,52 @@ void PhysicsSystem::applyMaterial(Collider2D& collider) {
 void PhysicsSystem::addHinge(HingeJoint2D& hinge) {
     if (std::find(hinges_.begin(), hinges_.end(), &hinge) == hinges_.end())
         hinges_.push_back(&hinge);
-    hinge.dirty_ = true;
+    stateOf(hinge).dirty = true;
 }
 
 void PhysicsSystem::removeHinge(HingeJoint2D& hinge) {
-    if (hinge.joint_) world_->DestroyJoint(hinge.joint_);
-    hinge.joint_ = nullptr;
-    hinge.dirty_ = false;
+    HingeJoint2DState& s = stateOf(hinge);
+    if (s.joint) world_->DestroyJoint(s.joint);
+    s.joint = nullptr;
+    s.dirty = false;
     std::erase(hinges_, &hinge);
 }
 
 void PhysicsSystem::rebuildHinges() {
     for (auto* hinge : hinges_)
-        if (hinge->dirty_) buildHinge(*hinge);
+        if (stateOf(*hinge).dirty) buildHinge(*hinge);
 }
 
 void PhysicsSystem::buildHinge(HingeJoint2D& hinge) {
-    hinge.dirty_ = false;
-    if (hinge.joint_) world_->DestroyJoint(hinge.joint_);
-    hinge.joint_ = nullptr;
+    HingeJoint2DState& s = stateOf(hinge);
+    s.dirty = false;
+    if (s.joint) world_->DestroyJoint(s.joint);
+    s.joint = nullptr;
     Rigidbody2D* own = hinge.getComponent<Rigidbody2D>();
-    if (!own || !own->body_) {
+    b2Body* bodyA = own ? stateOf(*own).body : nullptr;
+    if (!bodyA) {
         log::error("HingeJoint2D on '" + hinge.name() +
                    "' needs a simulated Rigidbody2D on its object");
         return;
     }
-    Rigidbody2D* other = hinge.connectedBody_.get();
-    if (other && !other->body_) {
+    Rigidbody2D* other = hinge.connectedBody();
+    if (other && !stateOf(*other).body) {
         log::error("HingeJoint2D on '" + hinge.name() +
                    "': the connected body takes no part in physics");
         return;
     }
-    b2Body* bodyB = other ? other->body_ : ground_;
+    b2Body* bodyB = other ? stateOf(*other).body : ground_;
     b2RevoluteJointDef def;
-    def.bodyA = own->body_;
+    def.bodyA = bodyA;
     def.bodyB = bodyB;
-    def.localAnchorA = toB2(hinge.anchor_);
-    if (hinge.autoConfigure_)
-        hinge.connectedAnchor_ =
-            fromB2(bodyB->GetLocalPoint(own->body_->GetWorldPoint(def.localAnchorA)));
-    def.localAnchorB = toB2(hinge.connectedAnchor_);
-    def.referenceAngle = bodyB->GetAngle() - own->body_->GetAngle();
+    def.localAnchorA = toB2(hinge.anchor());
+    Vector2& connectedAnchor = EngineAccess::connectedAnchor(hinge);
+    if (hinge.autoConfigureConnectedAnchor())
+        connectedAnchor = fromB2(bodyB->GetLocalPoint(bodyA->GetWorldPoint(def.localAnchorA)));
+    def.localAnchorB = toB2(connectedAnchor);
+    def.referenceAngle = bodyB->GetAngle() - bodyA->GetAngle();
     def.userData.pointer = reinterpret_cast<uintptr_t>(&hinge);
-    hinge.joint_ = world_->CreateJoint(&def);
+    s.joint = world_->CreateJoint(&def);
 }
 
 }  // namespace rc

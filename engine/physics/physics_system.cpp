@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/physics/box2d_math.h"
+#include "engine/physics/physics_state.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/hinge_joint2d.h"
@@ -67,16 +68,14 @@ PhysicsSystem::PhysicsSystem() : world_(std::make_unique<b2World>(defaultGravity
 PhysicsSystem::~PhysicsSystem() {
     // Components may outlive the system (the app tears the world down after it); they must
     // not reach into the freed Box2D world.
-    for (auto* body : bodies_) {
-        body->body_ = nullptr;
-        body->simulated_ = false;
-    }
+    for (auto* body : bodies_) stateOf(*body) = {};
     for (auto* collider : colliders_) {
-        collider->fixtures_.clear();
-        collider->ownBody_ = nullptr;
-        collider->attached_.reset();
+        Collider2DState& s = stateOf(*collider);
+        s.fixtures.clear();
+        s.ownBody = nullptr;
+        s.attached.reset();
     }
-    for (auto* hinge : hinges_) hinge->joint_ = nullptr;
+    for (auto* hinge : hinges_) stateOf(*hinge).joint = nullptr;
     world_->SetContactListener(nullptr);
     world_->SetDestructionListener(nullptr);
     world_.reset();
@@ -103,61 +102,65 @@ void PhysicsSystem::fixedStep(float dt) {
 
 void PhysicsSystem::syncFromTransforms() {
     for (auto* rb : bodies_) {
-        if (!rb->simulated_) continue;
+        Rigidbody2DState& s = stateOf(*rb);
+        if (!s.simulated) continue;
         const Transform& t = rb->transform();
         const Vector2 p(t.position());
         const float angle = zAngle(t.rotation());
-        if (moved(p, angle, rb->syncedPosition_, rb->syncedAngle_)) {
-            rb->body_->SetTransform(toB2(p), angle);
-            rb->body_->SetAwake(true);
-            rb->syncedPosition_ = p;
-            rb->syncedAngle_ = angle;
+        if (moved(p, angle, s.syncedPosition, s.syncedAngle)) {
+            s.body->SetTransform(toB2(p), angle);
+            s.body->SetAwake(true);
+            s.syncedPosition = p;
+            s.syncedAngle = angle;
         }
-        rb->frozenPosition_ = fromB2(rb->body_->GetPosition());
+        s.frozenPosition = fromB2(s.body->GetPosition());
     }
     for (auto* c : colliders_) {
-        if (!c->ownBody_) continue;
+        Collider2DState& s = stateOf(*c);
+        if (!s.ownBody) continue;
         const Transform& t = c->transform();
         const Vector2 p(t.position());
         const float angle = zAngle(t.rotation());
-        if (!moved(p, angle, c->syncedPosition_, c->syncedAngle_)) continue;
-        c->ownBody_->SetTransform(toB2(p), angle);
-        c->syncedPosition_ = p;
-        c->syncedAngle_ = angle;
+        if (!moved(p, angle, s.syncedPosition, s.syncedAngle)) continue;
+        s.ownBody->SetTransform(toB2(p), angle);
+        s.syncedPosition = p;
+        s.syncedAngle = angle;
     }
 }
 
 void PhysicsSystem::holdFrozenAxes() {
     for (auto* rb : bodies_) {
-        const int frozen =
-            rb->constraints_ & static_cast<int>(RigidbodyConstraints2D::FreezePosition);
-        if (!rb->simulated_ || frozen == 0) continue;
-        b2Vec2 p = rb->body_->GetPosition();
-        b2Vec2 v = rb->body_->GetLinearVelocity();
+        const int frozen = static_cast<int>(rb->constraints()) &
+                           static_cast<int>(RigidbodyConstraints2D::FreezePosition);
+        const Rigidbody2DState& s = stateOf(*rb);
+        if (!s.simulated || frozen == 0) continue;
+        b2Vec2 p = s.body->GetPosition();
+        b2Vec2 v = s.body->GetLinearVelocity();
         if (frozen & static_cast<int>(RigidbodyConstraints2D::FreezePositionX)) {
-            p.x = rb->frozenPosition_.x;
+            p.x = s.frozenPosition.x;
             v.x = 0;
         }
         if (frozen & static_cast<int>(RigidbodyConstraints2D::FreezePositionY)) {
-            p.y = rb->frozenPosition_.y;
+            p.y = s.frozenPosition.y;
             v.y = 0;
         }
-        rb->body_->SetTransform(p, rb->body_->GetAngle());
-        rb->body_->SetLinearVelocity(v);
+        s.body->SetTransform(p, s.body->GetAngle());
+        s.body->SetLinearVelocity(v);
     }
 }
 
 void PhysicsSystem::syncToTransforms() {
     for (auto* rb : bodies_) {
-        if (!rb->simulated_ || rb->type_ == RigidbodyType2D::Static) continue;
-        const Vector2 p = fromB2(rb->body_->GetPosition());
-        const float angle = rb->body_->GetAngle();
-        if (!moved(p, angle, rb->syncedPosition_, rb->syncedAngle_)) continue;
+        Rigidbody2DState& s = stateOf(*rb);
+        if (!s.simulated || rb->bodyType() == RigidbodyType2D::Static) continue;
+        const Vector2 p = fromB2(s.body->GetPosition());
+        const float angle = s.body->GetAngle();
+        if (!moved(p, angle, s.syncedPosition, s.syncedAngle)) continue;
         Transform& t = rb->transform();
         t.setPosition(Vector3(p, t.position().z));
         t.setRotation(zRotation(angle));
-        rb->syncedPosition_ = p;
-        rb->syncedAngle_ = angle;
+        s.syncedPosition = p;
+        s.syncedAngle = angle;
     }
 }
 
@@ -183,15 +186,18 @@ void PhysicsSystem::releaseObject(GameObject& object) {
 }
 
 void PhysicsSystem::rememberShape(Collider2D& collider) {
-    std::tie(collider.builtScale_, collider.builtInBody_) = shapeKey(collider);
+    Collider2DState& s = stateOf(collider);
+    std::tie(s.builtScale, s.builtInBody) = shapeKey(collider);
 }
 
 void PhysicsSystem::followShapes() {
     reshaping_.clear();
-    for (auto* c : colliders_)
-        if (shapeMoved(shapeKey(*c), c->builtScale_, c->builtInBody_)) reshaping_.push_back(c);
+    for (auto* c : colliders_) {
+        const Collider2DState& s = stateOf(*c);
+        if (shapeMoved(shapeKey(*c), s.builtScale, s.builtInBody)) reshaping_.push_back(c);
+    }
     for (auto* c : reshaping_) {
-        recorder_.holdTouchesOf(c->serial_);
+        recorder_.holdTouchesOf(stateOf(*c).serial);
         buildCollider(*c);
         recorder_.stopHolding();
     }

@@ -1,19 +1,19 @@
 #include "platform/physics/polygon_collider2d.h"
 
+#include "engine/engine_access.h"
 #include "platform/engine/reflection.h"
 
 namespace rc {
 
-struct PolygonCollider2DFields {
-    static void describe(ClassBuilder<PolygonCollider2D>& c) {
-        Collider2D::describeCommonFields<PolygonCollider2D>(c);
-        c.field("points", &PolygonCollider2D::points_);
-    }
-};
+template <>
+void EngineAccess::describeFields(ClassBuilder<PolygonCollider2D>& c) {
+    Collider2D::describeCommonFields<PolygonCollider2D>(c);
+    c.field("points", &PolygonCollider2D::points_);
+}
 
 namespace {
-const bool registered =
-    registerClass<PolygonCollider2D>("PolygonCollider2D", &PolygonCollider2DFields::describe);
+const bool registered = registerClass<PolygonCollider2D>(
+    "PolygonCollider2D", &EngineAccess::describeFields<PolygonCollider2D>);
 }  // namespace
 
 void PolygonCollider2D::setPoints(std::vector<Vector2> points) {

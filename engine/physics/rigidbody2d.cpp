@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/box2d_math.h"
+#include "engine/physics/physics_state.h"
 #include "engine/physics/physics_system.h"
 #include "platform/engine/log.h"
 #include "platform/engine/reflection.h"
@@ -23,22 +24,28 @@ constexpr TypeName typeNames[] = {{"Dynamic", RigidbodyType2D::Dynamic},
 
 }  // namespace
 
-struct Rigidbody2DFields {
-    static void describe(ClassBuilder<Rigidbody2D>& c) {
-        c.field("bodyType", &Rigidbody2D::bodyTypeName_)
-            .field("mass", &Rigidbody2D::mass_)
-            .field("gravityScale", &Rigidbody2D::gravityScale_)
-            .field("constraints", &Rigidbody2D::constraints_)
-            .field("bullet", &Rigidbody2D::bullet_);
-    }
-};
+template <>
+void EngineAccess::describeFields(ClassBuilder<Rigidbody2D>& c) {
+    c.field("bodyType", &Rigidbody2D::bodyTypeName_)
+        .field("mass", &Rigidbody2D::mass_)
+        .field("gravityScale", &Rigidbody2D::gravityScale_)
+        .field("constraints", &Rigidbody2D::constraints_)
+        .field("bullet", &Rigidbody2D::bullet_);
+}
 
 namespace {
-const bool registered = registerClass<Rigidbody2D>("Rigidbody2D", &Rigidbody2DFields::describe);
+const bool registered =
+    registerClass<Rigidbody2D>("Rigidbody2D", &EngineAccess::describeFields<Rigidbody2D>);
 }  // namespace
 
+Rigidbody2D::Rigidbody2D() : state_(std::make_unique<Rigidbody2DState>()) {}
+
 Rigidbody2D::~Rigidbody2D() {
-    if (auto* system = PhysicsSystem::current(); system && body_) system->destroyBody(*this);
+    if (auto* system = PhysicsSystem::current(); system && state_->body) system->destroyBody(*this);
+}
+
+bool Rigidbody2D::isSimulated() const {
+    return state_->body != nullptr && state_->simulated;
 }
 
 void Rigidbody2D::awake() {
@@ -82,10 +89,10 @@ void Rigidbody2D::setBodyType(RigidbodyType2D type) {
     type_ = type;
     for (const auto& t : typeNames)
         if (t.type == type) bodyTypeName_ = t.name;
-    if (!body_) return;
-    body_->SetType(type == RigidbodyType2D::Dynamic     ? b2_dynamicBody
-                   : type == RigidbodyType2D::Kinematic ? b2_kinematicBody
-                                                        : b2_staticBody);
+    if (!state_->body) return;
+    state_->body->SetType(type == RigidbodyType2D::Dynamic     ? b2_dynamicBody
+                          : type == RigidbodyType2D::Kinematic ? b2_kinematicBody
+                                                               : b2_staticBody);
     PhysicsSystem::current()->refreshMass(*this);
 }
 
@@ -95,41 +102,41 @@ void Rigidbody2D::setMass(float mass) {
         return;
     }
     mass_ = mass;
-    if (body_) PhysicsSystem::current()->refreshMass(*this);
+    if (state_->body) PhysicsSystem::current()->refreshMass(*this);
 }
 
 void Rigidbody2D::setGravityScale(float scale) {
     gravityScale_ = scale;
-    if (!body_) return;
-    body_->SetGravityScale(scale);
-    body_->SetAwake(true);
+    if (!state_->body) return;
+    state_->body->SetGravityScale(scale);
+    state_->body->SetAwake(true);
 }
 
 Vector2 Rigidbody2D::velocity() const {
-    return body_ ? fromB2(body_->GetLinearVelocity()) : Vector2(0);
+    return state_->body ? fromB2(state_->body->GetLinearVelocity()) : Vector2(0);
 }
 
 void Rigidbody2D::setVelocity(Vector2 velocity) {
-    if (body_) body_->SetLinearVelocity(toB2(velocity));
+    if (state_->body) state_->body->SetLinearVelocity(toB2(velocity));
 }
 
 float Rigidbody2D::angularVelocity() const {
-    return body_ ? body_->GetAngularVelocity() * degreesPerRadian : 0;
+    return state_->body ? state_->body->GetAngularVelocity() * degreesPerRadian : 0;
 }
 
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
     // Box2D would still turn a body of fixed rotation that is given a spin.
-    if (!body_ || body_->IsFixedRotation()) return;
-    body_->SetAngularVelocity(degreesPerSecond / degreesPerRadian);
+    if (!state_->body || state_->body->IsFixedRotation()) return;
+    state_->body->SetAngularVelocity(degreesPerSecond / degreesPerRadian);
 }
 
 void Rigidbody2D::addForce(Vector2 force, ForceMode2D mode) {
     if (!isSimulated() || type_ != RigidbodyType2D::Dynamic) return;
     if (mode == ForceMode2D::Impulse) {
-        body_->ApplyLinearImpulseToCenter(toB2(force), true);
+        state_->body->ApplyLinearImpulseToCenter(toB2(force), true);
         return;
     }
-    body_->ApplyForceToCenter(toB2(force), true);
+    state_->body->ApplyForceToCenter(toB2(force), true);
 }
 
 RigidbodyConstraints2D Rigidbody2D::constraints() const {
@@ -138,24 +145,25 @@ RigidbodyConstraints2D Rigidbody2D::constraints() const {
 
 void Rigidbody2D::setConstraints(RigidbodyConstraints2D constraints) {
     constraints_ = static_cast<int>(constraints) & allConstraints;
-    if (!body_) return;
-    body_->SetFixedRotation(
+    if (!state_->body) return;
+    state_->body->SetFixedRotation(
         (constraints_ & static_cast<int>(RigidbodyConstraints2D::FreezeRotation)) != 0);
-    body_->SetAwake(true);
+    state_->body->SetAwake(true);
     PhysicsSystem::current()->refreshMass(*this);
 }
 
 void Rigidbody2D::setBullet(bool bullet) {
     bullet_ = bullet;
-    if (body_) body_->SetBullet(bullet);
+    if (state_->body) state_->body->SetBullet(bullet);
 }
 
 Vector2 Rigidbody2D::position() const {
-    return body_ ? fromB2(body_->GetPosition()) : Vector2(transform().position());
+    return state_->body ? fromB2(state_->body->GetPosition()) : Vector2(transform().position());
 }
 
 float Rigidbody2D::rotation() const {
-    return (body_ ? body_->GetAngle() : zAngle(transform().rotation())) * degreesPerRadian;
+    return (state_->body ? state_->body->GetAngle() : zAngle(transform().rotation())) *
+           degreesPerRadian;
 }
 
 }  // namespace rc

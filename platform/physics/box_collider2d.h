@@ -14,7 +14,7 @@ public:
     void describeShape(ShapeSink& sink) const override;
 
 private:
-    friend struct BoxCollider2DFields;
+    friend class EngineAccess;
     Vector2 size_{1, 1};
 };
 

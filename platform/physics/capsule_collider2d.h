@@ -19,7 +19,7 @@ public:
     void describeShape(ShapeSink& sink) const override;
 
 private:
-    friend struct CapsuleCollider2DFields;
+    friend class EngineAccess;
     Vector2 size_{0.5f, 1};
     /// 0 vertical, 1 horizontal (content field "direction").
     int direction_ = 0;

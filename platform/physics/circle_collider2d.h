@@ -14,7 +14,7 @@ public:
     void describeShape(ShapeSink& sink) const override;
 
 private:
-    friend struct CircleCollider2DFields;
+    friend class EngineAccess;
     float radius_ = 0.5f;
 };
 

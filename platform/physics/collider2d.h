@@ -4,20 +4,20 @@
 // Its shape is given in the object's space: the offset moves it, the object's world scale
 // (lossyScale) stretches it; circles take the larger of the x and y scale factors.
 
-#include <cstdint>
+#include <memory>
 #include <span>
-#include <vector>
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/engine_access.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
 #include "platform/physics/physics_material2d.h"
 #include "platform/physics/rigidbody2d.h"
 
-class b2Body;
-class b2Fixture;
-
 namespace rc {
+
+/// The engine's own state of a collider (engine/physics/physics_state.h).
+struct Collider2DState;
 
 /// Receives the pieces of a collider's shape, in the collider object's space before the
 /// offset and scale are applied (both are applied by the engine).
@@ -33,6 +33,7 @@ public:
 
 class Collider2D : public Behaviour {
 public:
+    Collider2D();
     ~Collider2D() override;
 
     /// A trigger reports onTriggerEnter2D/Exit2D instead of colliding. Changing it ends the
@@ -53,7 +54,7 @@ public:
 
     /// The body this collider is attached to; nullptr for a static collider of its own or
     /// while the collider takes no part in physics.
-    Rigidbody2D* attachedRigidbody() const { return attached_.get(); }
+    Rigidbody2D* attachedRigidbody() const;
 
     /// Whether the world point `point` lies inside the collider (false while it takes no part
     /// in physics, and always for edges).
@@ -81,27 +82,13 @@ public:
     }
 
 private:
-    friend class PhysicsSystem;
-    friend class ContactRecorder;
-    friend class FixtureBuilder;
-    friend class Rigidbody2D;
+    friend class EngineAccess;
 
     bool isTrigger_ = false;
     Vector2 offset_{0};
     Ref<PhysicsMaterial2D> material_;
-
-    // Engine state: the fixtures of this collider, on the attached body or on a static body
-    // of the collider's own.
-    Ref<Rigidbody2D> attached_;
-    b2Body* ownBody_ = nullptr;
-    Vector2 syncedPosition_{0};
-    float syncedAngle_ = 0;
-    std::vector<b2Fixture*> fixtures_;
-    std::uint64_t serial_ = 0;
-    // What the shape was built for: the object's world scale, and its place in the body's
-    // object (x, y, angle) when that is another object.
-    Vector3 builtScale_{1};
-    Vector3 builtInBody_{0};
+    // Last, so that no member initialiser after it can throw and need its destructor here.
+    std::unique_ptr<Collider2DState> state_;
 };
 
 }  // namespace rc

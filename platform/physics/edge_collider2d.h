@@ -17,7 +17,7 @@ public:
     void describeShape(ShapeSink& sink) const override;
 
 private:
-    friend struct EdgeCollider2DFields;
+    friend class EngineAccess;
     std::vector<Vector2> points_{{-0.5f, 0}, {0.5f, 0}};
 };
 

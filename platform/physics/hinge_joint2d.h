@@ -5,16 +5,21 @@
 // step after it is enabled or any of its settings change; it breaks for good when either
 // body is destroyed.
 
+#include <memory>
+
 #include "platform/engine/behaviour.h"
+#include "platform/engine/engine_access.h"
 #include "platform/engine/math.h"
 #include "platform/physics/rigidbody2d.h"
 
-class b2Joint;
-
 namespace rc {
+
+/// The engine's own state of a hinge (engine/physics/physics_state.h).
+struct HingeJoint2DState;
 
 class HingeJoint2D : public Behaviour {
 public:
+    HingeJoint2D();
     ~HingeJoint2D() override;
 
     /// The other body; unset pins this body to the world at the connected anchor.
@@ -34,25 +39,22 @@ public:
     void setAutoConfigureConnectedAnchor(bool automatic);
 
     /// True while the joint holds in the physics world.
-    bool isHolding() const { return joint_ != nullptr; }
+    bool isHolding() const;
 
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
 
 private:
-    friend class PhysicsSystem;
-    friend class ContactRecorder;
-    friend struct HingeJoint2DFields;
+    friend class EngineAccess;
     void markDirty();
 
     Ref<Rigidbody2D> connectedBody_;
     Vector2 anchor_{0};
     Vector2 connectedAnchor_{0};
     bool autoConfigure_ = true;
-
-    b2Joint* joint_ = nullptr;
-    bool dirty_ = false;
+    // Last, so that no member initialiser after it can throw and need its destructor here.
+    std::unique_ptr<HingeJoint2DState> state_;
 };
 
 }  // namespace rc

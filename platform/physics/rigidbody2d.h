@@ -8,14 +8,17 @@
 // A body of an inactive object, or a disabled body, takes no part in physics and keeps its
 // velocity for when it returns.
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/behaviour.h"
+#include "platform/engine/engine_access.h"
 #include "platform/engine/math.h"
 
-class b2Body;
-
 namespace rc {
+
+/// The engine's own state of a body (engine/physics/physics_state.h).
+struct Rigidbody2DState;
 
 enum class RigidbodyType2D {
     Dynamic = 0,    ///< Moved by gravity, forces and contacts.
@@ -44,6 +47,7 @@ constexpr RigidbodyConstraints2D operator|(RigidbodyConstraints2D a, RigidbodyCo
 
 class Rigidbody2D : public Behaviour {
 public:
+    Rigidbody2D();
     ~Rigidbody2D() override;
 
     /// Content field "bodyType": "Dynamic" (default), "Kinematic" or "Static".
@@ -90,7 +94,7 @@ public:
     float rotation() const;
 
     /// True while the body takes part in physics (its object is active and it is enabled).
-    bool isSimulated() const { return body_ != nullptr && simulated_; }
+    bool isSimulated() const;
 
     void awake() override;
     void onEnable() override;
@@ -98,10 +102,7 @@ public:
     void onDestroy() override;
 
 private:
-    friend class PhysicsSystem;
-    friend class Collider2D;
-    friend class HingeJoint2D;
-    friend struct Rigidbody2DFields;
+    friend class EngineAccess;
 
     std::string bodyTypeName_ = "Dynamic";
     float mass_ = 1;
@@ -110,13 +111,8 @@ private:
     bool bullet_ = false;
 
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
-    b2Body* body_ = nullptr;
-    bool simulated_ = false;
-    // The pose last written into or read from the transform, to notice game code moving it.
-    Vector2 syncedPosition_{0};
-    float syncedAngle_ = 0;
-    // Frozen axes keep these world values.
-    Vector2 frozenPosition_{0};
+    // Last, so that no member initialiser after it can throw and need its destructor here.
+    std::unique_ptr<Rigidbody2DState> state_;
 };
 
 }  // namespace rc
