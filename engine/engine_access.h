@@ -8,7 +8,11 @@
 #include <memory>
 #include <type_traits>
 
+#include "platform/animation_fwd.h"
+#include "platform/audio_fwd.h"
 #include "platform/engine/engine_access.h"
+#include "platform/engine_fwd.h"
+#include "platform/physics_fwd.h"
 
 namespace rc {
 
@@ -17,17 +21,6 @@ template <class T, class C>
 concept AccessOf = std::same_as<std::remove_const_t<T>, C>;
 template <class T, class C>
 concept AccessOfKind = std::derived_from<std::remove_const_t<T>, C>;
-
-class Animator;
-class AudioSource;
-class Behaviour;
-class Collider2D;
-class GameObject;
-class HingeJoint2D;
-class Rigidbody2D;
-class Transform;
-template <class C>
-class ClassBuilder;
 
 class EngineAccess {
 public:

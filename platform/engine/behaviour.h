@@ -7,13 +7,11 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/routine.h"
+#include "platform/engine_fwd.h"
+#include "platform/physics_fwd.h"
+#include "platform/ui_fwd.h"
 
 namespace rc {
-
-class ClassInfo;
-class Collider2D;
-struct Collision2D;
-struct PointerEventData;
 
 class Behaviour : public Object {
 public:

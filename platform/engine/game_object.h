@@ -10,10 +10,9 @@
 #include "platform/engine/engine_access.h"
 #include "platform/engine/object.h"
 #include "platform/engine/transform.h"
+#include "platform/engine_fwd.h"
 
 namespace rc {
-
-class Behaviour;
 
 class GameObject : public Object {
 public:

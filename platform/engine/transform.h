@@ -8,10 +8,9 @@
 
 #include "platform/engine/engine_access.h"
 #include "platform/engine/math.h"
+#include "platform/engine_fwd.h"
 
 namespace rc {
-
-class GameObject;
 
 class Transform {
 public:
