@@ -1,7 +1,6 @@
 // The ricochet executable: the game in a window, or headless at a fixed step for
 // replays, recordings, screenshots and state dumps (docs/architecture.md).
 
-#include <CLI/CLI.hpp>
 #include <cstdio>
 
 #include "app/options.h"
@@ -27,10 +26,8 @@ int checkContent(rc::ContentLibrary& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App cli{"ricochet: a physics puzzle-shooter"};
     rc::app::Options options;
-    rc::app::addOptions(cli, options);
-    CLI11_PARSE(cli, argc, argv);
+    if (const auto exit = rc::app::parseOptions(argc, argv, options)) return *exit;
 
     const rc::ContentDirSearch& found = rc::contentDirSearch();
     if (!found.found) {

@@ -14,6 +14,8 @@ std::optional<ScreenshotRequest> parseScreenshot(const std::string& text) {
     return ScreenshotRequest{frame, text.substr(colon + 1)};
 }
 
+namespace {
+
 void addOptions(CLI::App& cli, Options& options) {
     cli.set_version_flag("--version",
                          std::string("ricochet ") + RC_VERSION + " (commit " + RC_COMMIT + ")",
@@ -92,6 +94,19 @@ void addOptions(CLI::App& cli, Options& options) {
            "window.json in the data folder; headless, the size screenshots are drawn at "
            "(default 1280x720)")
         ->type_name("WxH");
+}
+
+}  // namespace
+
+std::optional<int> parseOptions(int argc, char** argv, Options& options) {
+    CLI::App cli{"ricochet: a physics puzzle-shooter"};
+    addOptions(cli, options);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return cli.exit(e);
+    }
+    return std::nullopt;
 }
 
 }  // namespace rc::app

@@ -10,10 +10,6 @@
 #include "engine/ads/ad_network_mode.h"
 #include "engine/sdl/window_placement.h"
 
-namespace CLI {
-class App;
-}
-
 namespace rc::app {
 
 /// A picture of the frame `frame`, written as a PNG to `file`.
@@ -44,8 +40,9 @@ struct Options {
     std::optional<AdNetworkMode> ads;
 };
 
-/// Declares every option on `cli`, filling `options` when it parses.
-void addOptions(CLI::App& cli, Options& options);
+/// Reads the command line into `options`. An exit code when the program should stop here:
+/// 0 after --help or --version, non-zero (with the error printed) for a bad command line.
+std::optional<int> parseOptions(int argc, char** argv, Options& options);
 
 /// Reads "N:FILE"; nullopt when N is not a whole number from 1 or FILE is empty.
 std::optional<ScreenshotRequest> parseScreenshot(const std::string& text);
