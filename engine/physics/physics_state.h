@@ -11,9 +11,7 @@
 #include "engine/engine_access.h"
 #include "platform/engine/math.h"
 #include "platform/engine/object.h"
-#include "platform/physics/collider2d.h"
-#include "platform/physics/hinge_joint2d.h"
-#include "platform/physics/rigidbody2d.h"
+#include "platform/physics_fwd.h"
 
 namespace rc {
 
@@ -46,14 +44,11 @@ struct HingeJoint2DState {
     bool dirty = false;
 };
 
-inline Rigidbody2DState& stateOf(const Rigidbody2D& body) {
-    return EngineAccess::state(body);
-}
-inline Collider2DState& stateOf(const Collider2D& collider) {
-    return EngineAccess::state(collider);
-}
-inline HingeJoint2DState& stateOf(const HingeJoint2D& hinge) {
-    return EngineAccess::state(hinge);
+/// The engine state of a Rigidbody2D, a collider or a HingeJoint2D; the caller includes the
+/// component's header.
+template <class Component>
+auto& stateOf(const Component& component) {
+    return EngineAccess::state(component);
 }
 
 }  // namespace rc
