@@ -33,6 +33,7 @@
 #include "engine/world.h"
 #include "level/game_manager.h"
 #include "platform/engine.h"
+#include "platform/physics.h"
 #include "platform/rendering/camera.h"
 #include "weapon/bullet_script.h"
 #include "weapon/pool_manager.h"

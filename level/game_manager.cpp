@@ -11,6 +11,7 @@
 #include "level/save_keys.h"
 #include "level/scene_rules.h"
 #include "platform/animation.h"
+#include "platform/audio.h"
 #include "platform/rendering.h"
 
 namespace rc {

@@ -7,7 +7,7 @@
 
 #include "level/level_data.h"
 #include "level/sound_controller.h"
-#include "platform/audio.h"
+#include "platform/audio_fwd.h"
 #include "platform/device.h"
 #include "platform/engine.h"
 

@@ -1,5 +1,7 @@
 #include "level/sound_controller.h"
 
+#include "platform/audio.h"
+
 namespace rc {
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/audio.h"
+#include "platform/audio_fwd.h"
 #include "platform/engine.h"
 
 namespace rc {

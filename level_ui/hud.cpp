@@ -9,6 +9,7 @@
 #include "platform/input.h"
 #include "platform/physics.h"
 #include "platform/rendering.h"
+#include "platform/ui.h"
 #include "weapon/input_controller.h"
 
 namespace rc {

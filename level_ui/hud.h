@@ -5,7 +5,7 @@
 
 #include "level/game_manager.h"
 #include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/ui_fwd.h"
 
 namespace rc {
 

@@ -20,6 +20,8 @@
 #include "platform/device.h"
 #include "platform/input.h"
 #include "platform/physics.h"
+#include "platform/rendering.h"
+#include "platform/ui.h"
 #include "weapon/movable_cannon.h"
 #include "weapon/sho_this.h"
 

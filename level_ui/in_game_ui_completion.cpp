@@ -19,6 +19,7 @@
 #include "platform/analytics.h"
 #include "platform/animation.h"
 #include "platform/device.h"
+#include "platform/ui.h"
 
 namespace rc {
 

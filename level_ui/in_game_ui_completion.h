@@ -4,10 +4,10 @@
 
 #include <vector>
 
-#include "platform/audio.h"
+#include "platform/audio_fwd.h"
 #include "platform/engine.h"
-#include "platform/rendering.h"
-#include "platform/ui.h"
+#include "platform/rendering_fwd.h"
+#include "platform/ui_fwd.h"
 
 namespace rc {
 

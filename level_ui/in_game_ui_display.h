@@ -3,7 +3,7 @@
 // time targets and the counters. Part of InGameUI; its operations are in in_game_ui.cpp.
 
 #include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/ui_fwd.h"
 
 namespace rc {
 

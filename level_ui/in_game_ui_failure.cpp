@@ -14,6 +14,7 @@
 #include "level_ui/ui_parts.h"
 #include "platform/analytics.h"
 #include "platform/device.h"
+#include "platform/ui.h"
 
 namespace rc {
 

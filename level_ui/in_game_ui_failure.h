@@ -3,7 +3,7 @@
 // a video or diamonds). Part of InGameUI; its operations are in in_game_ui_failure.cpp.
 
 #include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/ui_fwd.h"
 
 namespace rc {
 

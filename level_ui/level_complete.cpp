@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/ui.h"
+
 namespace rc {
 
 namespace {

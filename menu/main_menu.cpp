@@ -1,5 +1,7 @@
 #include "menu/main_menu.h"
 
+#include "platform/ui.h"
+
 namespace rc {
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "level/menu_choices.h"
 #include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/ui_fwd.h"
 
 namespace rc {
 

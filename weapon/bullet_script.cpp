@@ -21,6 +21,7 @@
 #include "platform/analytics.h"
 #include "platform/animation.h"
 #include "platform/device.h"
+#include "platform/physics.h"
 #include "weapon/characte_move.h"
 #include "weapon/fixed_cannon.h"
 

@@ -9,7 +9,7 @@
 #include "level/game_manager.h"
 #include "level/sound_controller.h"
 #include "platform/engine.h"
-#include "platform/physics.h"
+#include "platform/physics_fwd.h"
 #include "weapon/pool_manager.h"
 
 namespace rc {

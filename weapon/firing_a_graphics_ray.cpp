@@ -1,6 +1,7 @@
 #include "weapon/firing_a_graphics_ray.h"
 
 #include "platform/input.h"
+#include "platform/ui.h"
 
 namespace rc {
 namespace {

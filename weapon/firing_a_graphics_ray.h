@@ -2,7 +2,7 @@
 // A diagnostic: names the interface elements under each press.
 
 #include "platform/engine.h"
-#include "platform/ui.h"
+#include "platform/ui_fwd.h"
 
 namespace rc {
 

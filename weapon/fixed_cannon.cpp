@@ -7,7 +7,11 @@
 #include "level/level_screen.h"
 #include "level/menu_choices.h"
 #include "level/save_keys.h"
+#include "platform/animation.h"
+#include "platform/audio.h"
 #include "platform/device.h"
+#include "platform/physics.h"
+#include "platform/rendering.h"
 #include "weapon/bullet_script.h"
 
 namespace rc {

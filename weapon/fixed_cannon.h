@@ -8,10 +8,10 @@
 
 #include "level/game_manager.h"
 #include "level/sound_controller.h"
-#include "platform/animation.h"
+#include "platform/animation_fwd.h"
 #include "platform/engine.h"
-#include "platform/physics.h"
-#include "platform/rendering.h"
+#include "platform/physics_fwd.h"
+#include "platform/rendering_fwd.h"
 #include "weapon/pool_manager.h"
 
 namespace rc {

@@ -1,5 +1,7 @@
 #include "weapon/line.h"
 
+#include "platform/rendering.h"
+
 namespace rc {
 namespace {
 

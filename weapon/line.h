@@ -2,7 +2,7 @@
 // A fixed line from its object toward a point far to the right.
 
 #include "platform/engine.h"
-#include "platform/rendering.h"
+#include "platform/rendering_fwd.h"
 
 namespace rc {
 

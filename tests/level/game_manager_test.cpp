@@ -10,6 +10,7 @@
 #include "level_ui/in_game_ui.h"
 #include "menu/main_menu.h"
 #include "platform/animation.h"
+#include "platform/audio.h"
 #include "tests/kit/test_world.h"
 #include "tests/level/game_level.h"
 

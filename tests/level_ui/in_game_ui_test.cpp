@@ -10,6 +10,7 @@
 #include "level/save_keys.h"
 #include "platform/audio.h"
 #include "platform/device.h"
+#include "platform/ui.h"
 #include "tests/level_ui/small_level.h"
 
 namespace rc::test {

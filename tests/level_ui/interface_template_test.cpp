@@ -7,6 +7,7 @@
 #include "level_ui/hud.h"
 #include "level_ui/in_game_ui.h"
 #include "platform/animation.h"
+#include "platform/ui.h"
 #include "tests/kit/fixture.h"
 #include "tests/kit/input_events.h"
 #include "tests/kit/test_world.h"

@@ -6,6 +6,7 @@
 
 #include "level/game_manager.h"
 #include "level_ui/in_game_ui.h"
+#include "platform/ui.h"
 #include "tests/kit/fixture.h"
 #include "tests/kit/test_world.h"
 

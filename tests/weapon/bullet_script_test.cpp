@@ -6,6 +6,7 @@
 
 #include "engine/analytics/analytics_control.h"
 #include "platform/animation.h"
+#include "platform/audio.h"
 #include "tests/weapon/weapon_level.h"
 
 namespace rc::test {

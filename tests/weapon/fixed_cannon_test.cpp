@@ -7,6 +7,8 @@
 #include "level_ui/in_game_ui.h"
 #include "menu/main_menu.h"
 #include "platform/animation.h"
+#include "platform/audio.h"
+#include "platform/rendering.h"
 #include "tests/weapon/weapon_level.h"
 
 namespace rc::test {
