@@ -87,7 +87,7 @@ private:
     bool isTrigger_ = false;
     Vector2 offset_{0};
     Ref<PhysicsMaterial2D> material_;
-    // Last, so that no member initialiser after it can throw and need its destructor here.
+    // Made with the component and never null; only the engine sees inside.
     std::unique_ptr<Collider2DState> state_;
 };
 

@@ -53,7 +53,7 @@ private:
     Vector2 anchor_{0};
     Vector2 connectedAnchor_{0};
     bool autoConfigure_ = true;
-    // Last, so that no member initialiser after it can throw and need its destructor here.
+    // Made with the component and never null; only the engine sees inside.
     std::unique_ptr<HingeJoint2DState> state_;
 };
 

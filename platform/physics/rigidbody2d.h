@@ -111,7 +111,7 @@ private:
     bool bullet_ = false;
 
     RigidbodyType2D type_ = RigidbodyType2D::Dynamic;
-    // Last, so that no member initialiser after it can throw and need its destructor here.
+    // Made with the component and never null; only the engine sees inside.
     std::unique_ptr<Rigidbody2DState> state_;
 };
 
