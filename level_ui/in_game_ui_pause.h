@@ -1,6 +1,6 @@
 #pragma once
 // The pause panels, the settings with their sound and music switches, the privacy text and
-// the ways home. Part of InGameUI; its operations are in in_game_ui.cpp.
+// the ways home. Part of InGameUI; its operations are in in_game_ui_pause.cpp.
 
 #include <vector>
 

@@ -19,6 +19,7 @@
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/engine.h"
+#include "platform/ui.h"
 
 namespace rc::ui_parts {
 
@@ -107,6 +108,24 @@ void answerEvent(const char* event, F&& answer) {
     } catch (const std::exception& e) {
         log::error(std::string("InGameUI.") + event + ": " + e.what());
     }
+}
+
+/// Shows a switch's state on its two images: entry 0 of `onOff` while it is on, entry 1
+/// while it is off.
+inline void setSwitchImages(const Ref<Image>& a, const Ref<Image>& b,
+                            const std::vector<AssetRef>& onOff, bool on) {
+    const AssetRef& sprite = onOff.at(on ? 0 : 1);
+    a->sprite = sprite;
+    b->sprite = sprite;
+}
+
+/// The captive's two cries, 0 to 1.5 s and 2.5 s to 4 s; at level start the interface's
+/// awake silences the first at once.
+inline void pulseCaptiveCry(Behaviour& ui) {
+    ui.invoke("PrincesSoundActive", 0);
+    ui.invoke("PrincesSoundDeactive", 1.5f);
+    ui.invoke("PrincesSoundActive", 2.5f);
+    ui.invoke("PrincesSoundDeactive", 4);
 }
 
 }  // namespace rc::ui_parts
