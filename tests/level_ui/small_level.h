@@ -37,19 +37,8 @@ inline constexpr LevelTemplates gameTemplates{"InGameUI", "SoundController", "Ba
 /// The scene text of the small level (fixtures/small_level.json): a camera, the player's
 /// figure, the aiming area "Shoot" right of the centre of the view, `count` enemies and a
 /// controller on `templates`, with `patch` merged in.
-inline std::string smallLevelScene(const LevelTemplates& templates, int count = 1,
-                                   const Json& patch = Json::object()) {
-    Json scene = fixture("level_ui/small_level");
-    Json fields = {{"inGameUITemplate", {{"template", templates.interface}}},
-                   {"soundControllerTemplate", {{"template", templates.sounds}}},
-                   {"Backgrounds", Json::array({Json{{"template", templates.backdrop}}})}};
-    if (*templates.levelData) fields["levelData"] = {{"template", templates.levelData}};
-    mergePatch(scene, managerFields(std::move(fields)));
-    mergePatch(scene, enemies(count));
-    mergePatch(scene, patch);
-    controllerLast(scene);
-    return scene.dump();
-}
+std::string smallLevelScene(const LevelTemplates& templates, int count = 1,
+                            const Json& patch = Json::object());
 
 /// Screen points (y down, as events give them) of world (3, 0), inside the aiming area, and
 /// of world (-3, 0), outside it, for the level's camera (half-height 5 at the origin).
@@ -64,11 +53,7 @@ struct SmallLevel {
     }
 
     /// Loads the level as build index `buildIndex`, with `count` enemies and `patch` merged in.
-    void load(int buildIndex, const Json& patch = Json::object(), int count = 1) {
-        world.loadSceneText(smallLevelScene(fixtureTemplates, count, patch),
-                            "Level" + std::to_string(buildIndex - 2), buildIndex);
-        world.step();
-    }
+    void load(int buildIndex, const Json& patch = Json::object(), int count = 1);
 
     InGameUI& ui() const { return *InGameUI::instance; }
     GameManager& gm() const { return *GameManager::instance; }

@@ -30,34 +30,20 @@
 namespace rc::test {
 
 /// The fixture `path`, an object of the level, named `name` and placed at (x, y).
-inline Json placed(std::string_view path, const std::string& name, float x, float y) {
-    Json object = fixture(path);
-    object["name"] = name;
-    object["position"] = {x, y};
-    return object;
-}
+Json placed(std::string_view path, const std::string& name, float x, float y);
 
 /// A stick man as the level content builds one: root (walker) / body (animator) / the hit
 /// part, tagged "Enemy", two levels below the root. The root also carries the one object
 /// tagged "Skeleton" by which the level controller counts its enemies.
-inline std::string stickMan(const std::string& name, float x, float y = 0) {
-    return placed("weapon/stick_man", name, x, y).dump();
-}
+std::string stickMan(const std::string& name, float x, float y = 0);
 
 /// A skeleton: root (animator, walker) / bones / the hit part, tagged "Skeleton".
-inline std::string skeleton(const std::string& name, float x, float y = 0) {
-    return placed("weapon/skeleton", name, x, y).dump();
-}
+std::string skeleton(const std::string& name, float x, float y = 0);
 
 /// A static box at (x, y) named `name` and tagged `tag`, with the component `extra` (JSON
 /// text) when there is one.
-inline std::string block(const std::string& name, const std::string& tag, float x, float y = 0,
-                         const std::string& extra = "") {
-    Json box = placed("weapon/block", name, x, y);
-    box["tag"] = tag;
-    if (!extra.empty()) box["components"].push_back(Json::parse(extra));
-    return box.dump();
-}
+std::string block(const std::string& name, const std::string& tag, float x, float y = 0,
+                  const std::string& extra = "");
 
 /// What a test changes in the level.
 struct Setup {
@@ -74,16 +60,7 @@ struct Setup {
 };
 
 /// The scene text of the weapon level (fixtures/weapon_level.json) as `setup` changes it.
-inline std::string weaponLevel(const Setup& setup) {
-    Json scene = fixture("weapon/weapon_level");
-    mergePatch(scene,
-               patchAt("objects/GameManager/components/GameManager/fields", setup.managerFields));
-    mergePatch(scene,
-               patchAt("objects/LaserPool/components/PoolManager/fields", setup.laserPoolFields));
-    for (Json& object : Json::parse("[" + setup.objects + "]"))
-        scene["objects"].push_back(std::move(object));
-    return scene.dump();
-}
+std::string weaponLevel(const Setup& setup);
 
 /// One run of the weapon level, past its first frame, with the game-wide events recorded in
 /// order.
