@@ -9,11 +9,11 @@
 #include "level/game_manager.h"
 #include "level/level_screen.h"
 #include "level/sound_controller.h"
-#include "level_ui/in_game_ui_completion.h"
-#include "level_ui/in_game_ui_display.h"
-#include "level_ui/in_game_ui_failure.h"
-#include "level_ui/in_game_ui_hints.h"
-#include "level_ui/in_game_ui_pause.h"
+#include "level_ui/in_game_ui_completion_state.h"
+#include "level_ui/in_game_ui_display_state.h"
+#include "level_ui/in_game_ui_failure_state.h"
+#include "level_ui/in_game_ui_hints_state.h"
+#include "level_ui/in_game_ui_pause_state.h"
 #include "platform/engine.h"
 
 namespace rc {
