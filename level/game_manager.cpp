@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "level/balances.h"
@@ -354,7 +355,7 @@ void GameManager::awardCoins() {
         Diamonds_Collected = award.coins == coinsFromStars ? 3 : 0;
     }
     if (!paid) return;
-    SaveStore::setInt(keys::TotalCoins, SaveStore::getInt(keys::TotalCoins) + CoinsRecieved);
+    balances::saveCoins(std::int64_t{balances::coins()} + CoinsRecieved);
     LevelScreen::instance->TotalRecievedCoins = CoinsRecieved;
 }
 

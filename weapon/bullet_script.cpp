@@ -1,8 +1,10 @@
 #include "weapon/bullet_script.h"
 
 #include <array>
+#include <cstdint>
 #include <utility>
 
+#include "level/balances.h"
 #include "level/game_events.h"
 #include "level/level_screen.h"
 #include "level/save_keys.h"
@@ -649,7 +651,7 @@ void BulletScript::treasury(const Contact& c) {
     deactivate();
     enableAnimator(GameObject::find("Animated Coins"));
     play(&SoundController::CoinsCollection);
-    SaveStore::setInt(keys::TotalCoins, SaveStore::getInt(keys::TotalCoins) + treasureCoins);
+    balances::saveCoins(std::int64_t{balances::coins()} + treasureCoins);
     for (const Gift& gift : gifts) {
         if (scenes::current() != gift.scene) continue;
         const std::string version =
