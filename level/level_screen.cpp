@@ -3,8 +3,6 @@
 namespace rc {
 
 Ref<LevelScreen> LevelScreen::instance;
-bool LevelScreen::isSound = true;
-bool LevelScreen::isMusic = true;
 int LevelScreen::failcount = 0;
 bool LevelScreen::home = false;
 

@@ -8,18 +8,17 @@
 #include <string>
 #include <vector>
 
+#include "level/audio_switches.h"
 #include "platform/engine.h"
 
 namespace rc {
 
-class LevelScreen : public Behaviour {
+class LevelScreen : public Behaviour, public AudioSwitches {
 public:
     // Class-wide: they outlive the object and carry values between level runs.
     /// The running level's interface, as gameplay sees it; the same object as
     /// `InGameUI::instance`.
     static Ref<LevelScreen> instance;
-    static bool isSound;
-    static bool isMusic;
     static int failcount;
     static bool home;
 

@@ -268,6 +268,7 @@ void InGameUI::start() {
     if (scenes::holds(sceneRules, Rule::SliderHidden, s)) MoveSlider->setActive(false);
     setSwitchImages(soundButton, soundButton2, soundOnOff, isSound);
     setSwitchImages(musicButton, musicButton2, soundOnOff, isMusic);
+    applyToMixer();
 }
 
 void InGameUI::update() {

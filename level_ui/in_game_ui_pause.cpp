@@ -227,15 +227,13 @@ void InGameUI::BackFromSettingBtn() {
 void InGameUI::soundGP() {
     isSound = !isSound;
     setSwitchImages(soundButton, soundButton2, soundOnOff, isSound);
-    AudioMixer::setFloat("sound", isSound ? 0.0f : -80.0f);
-    AudioListener::setPause(!isSound);
+    applyToMixer();
 }
 
 void InGameUI::musicGP() {
     isMusic = !isMusic;
     setSwitchImages(musicButton, musicButton2, soundOnOff, isMusic);
-    AudioMixer::setFloat("music", isMusic ? 0.0f : -80.0f);
-    AudioListener::setPause(!isMusic);
+    applyToMixer();
 }
 
 void InGameUI::Restart() {

@@ -61,31 +61,37 @@ TEST(InGameUI, ALevelLoadedWhileTheFocusIsCoveredWaitsForIt) {
     EXPECT_EQ(Time::timeScale(), 1);
 }
 
-TEST(InGameUI, MusicOffSilencesEverythingUntilASwitchIsOnOrTheGameGoesOn) {
+float groupVolume(const char* group) {
+    float volume = 1;
+    EXPECT_TRUE(AudioMixer::getFloat(group, volume)) << group;
+    return volume;
+}
+
+// Music off leaves the effects playing and sound off leaves the music; neither lifts the
+// pause panel's silence nor breaks it.
+TEST(InGameUI, EachSwitchMutesOnlyItsOwnGroup) {
     struct Case {
-        const char* way;
-        std::function<void(InGameUI&)> act;
+        const char* group;
+        const char* other;
+        void (InGameUI::*toggle)();
+        const Ref<Image> InGameUIPause::*button;
     };
-    const Case cases[] = {
-        {"music on again", [](InGameUI& ui) { ui.musicGP(); }},
-        {"sound off and on again",
-         [](InGameUI& ui) {
-             ui.soundGP();
-             EXPECT_TRUE(AudioListener::isPaused()) << "sound off keeps the silence";
-             ui.soundGP();
-         }},
-        {"resume", [](InGameUI& ui) { ui.ResumeButton(); }},
-        {"restart", [](InGameUI& ui) { ui.Restart(); }},
-        {"home", [](InGameUI& ui) { ui.HomeButton(); }},
-    };
+    const Case cases[] = {{"music", "sound", &InGameUI::musicGP, &InGameUIPause::musicButton2},
+                          {"sound", "music", &InGameUI::soundGP, &InGameUIPause::soundButton2}};
     for (const auto& c : cases) {
         SmallLevel level;
         level.load(7);
-        level.ui().musicGP();
-        EXPECT_TRUE(AudioListener::isPaused()) << c.way;
-        EXPECT_EQ(level.ui().musicButton2->sprite.path, "art/switch_off.json") << c.way;
-        c.act(level.ui());
-        EXPECT_FALSE(AudioListener::isPaused()) << c.way;
+        (level.ui().*c.toggle)();
+        EXPECT_EQ(groupVolume(c.group), -80) << c.group;
+        EXPECT_EQ(groupVolume(c.other), 0) << c.group;
+        EXPECT_FALSE(AudioListener::isPaused()) << c.group;
+        EXPECT_EQ((level.ui().*c.button)->sprite.path, "art/switch_off.json") << c.group;
+
+        level.ui().PauseButton();
+        level.world.step(30);
+        (level.ui().*c.toggle)();
+        EXPECT_EQ(groupVolume(c.group), 0) << c.group;
+        EXPECT_TRUE(AudioListener::isPaused()) << c.group << ": the pause stays silent";
     }
 }
 
