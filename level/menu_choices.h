@@ -14,6 +14,9 @@ struct MenuChoices {
     static int videoNumber;
     /// Set by every action that returns to the menu panel.
     static bool Ismainselectload;
+    /// Projectiles per shot shown in the customisation.
+    static int bulletNumber;
+    static bool gift_Collected;
 };
 
 }  // namespace rc

@@ -1,25 +1,108 @@
 #pragma once
-// The main menu controller. Its class-wide members (from MenuChoices) carry choices from
-// the menu into the levels for the life of the app run; the menu scene fills the rest in.
+// The main menu controller. It rebuilds the menu from the saved state each time the menu
+// scene loads, handles the back key, and holds the handlers of the menu's buttons. Its
+// class-wide members (MenuChoices, AudioSwitches) carry choices across scenes for the run.
 
-#include <vector>
+#include <string>
 
+#include "level/audio_switches.h"
 #include "level/menu_choices.h"
+#include "menu/main_menu_levels_state.h"
+#include "menu/main_menu_panels_state.h"
 #include "platform/engine.h"
 #include "platform/ui_fwd.h"
 
 namespace rc {
 
-class MainMenu : public Behaviour, public MenuChoices {
+class MainMenu : public Behaviour,
+                 public MenuChoices,
+                 public AudioSwitches,
+                 public MainMenuPanels,
+                 public MainMenuFirstVisit,
+                 public MainMenuDisplay,
+                 public MainMenuLevels {
 public:
-    /// The menu controller of the running menu scene; unset in level scenes.
+    /// The menu controller of the running menu scene; unset (or found again) in other scenes.
     static Ref<MainMenu> Instance;
+    /// The cross-promotion panel was already handled this run.
+    static bool hasAdShown;
 
-    /// The two coin counters of the menu.
-    std::vector<Ref<Text>> TotalCoinsText;
-    std::vector<Ref<Text>> TotalDiamondstext;
+    /// Build tag appended to analytics event names.
+    std::string levelVersionCode = "58";
+    /// Seconds left of the daily-reward cool-down.
+    float cTime = 86400;
 
     void awake() override;
+    void start() override;
+    void update() override;
+
+    // Navigation, settings and the exit dialog.
+    void ExitButton();
+    void ExitNo();
+    void ExitYes();
+    void SettingPanel();
+    void BackFromSetting();
+    void sound();
+    void music();
+    void BackFromGS();
+    void CloseShop();
+    void MainMenuPanelActive();
+    void ComingSoonActive();
+    void ComingSoonDeactive();
+    // Links and privacy.
+    void RateUs();
+    void rateus();
+    void FBUs();
+    void YoutubeUs();
+    void TwitterUs();
+    void OpenPrivacy2();
+    void OpenPrivacy();
+    void Privacy_link();
+    void CrossPrivacy();
+    // Analytics.
+    void LoadingTextActive();
+    void Closeeee();
+    // The first visit.
+    void BtnFirstClaimReward();
+    void BtnFirstEidAds();
+    void BtnFirstMode();
+    void BtnFirstTimerBG();
+    void BtnSecondlevel();
+    void OnOfferActive();
+    void PlayerFirstActive();
+    void doNothing() {}
+    void Open_LevelOne() {}
+    void SoundActive() {}
+
+    // Modes (main_menu_modes.cpp).
+    void GoToModesSelection();
+    void BackFromNewModeSelection();
+    void PlayButton();
+    void AdventureBtn();
+    void PlayerBtn();
+    void ModeSelectBackBtn();
+    void AdventureModeBackBtn();
+    void ModeClick();
+    void NextMode();
+    void PrevMode();
+
+    // Level panels and the boss shortcuts (main_menu_levels.cpp).
+    void OpenLSPanel();
+    void LevelSelectionBackButton();
+    void LevelTenOpen();
+    void LevelTowentyOpen();
+    void LevelThirtyOpen();
+    void LevelFortyOpen();
+    void LevelFiftyOpen();
+    void LevelSixtyOpen();
+    void LevelSeventyOpen();
+    void SelectLevelActive10();
+    void SelectLevelActive20();
+    void SelectLevelActive30();
+    void SelectLevelActive40();
+    void SelectLevelActive50();
+    void SelectLevelActive60();
+    void SelectLevelActive70();
 };
 
 }  // namespace rc

@@ -1,0 +1,26 @@
+#pragma once
+// The mode panels and the shortcuts back to the boss levels. Part of MainMenu; its
+// operations are in main_menu_modes.cpp and main_menu_levels.cpp.
+
+#include <vector>
+
+#include "platform/engine.h"
+
+namespace rc {
+
+struct MainMenuLevels {
+    /// The seven mode buttons, 0 = levels 1 to 10 … 6 = levels 61 to 70, four and three a page.
+    std::vector<Ref<GameObject>> ModeSelect;
+    Ref<GameObject> NextArrowBtn;
+    Ref<GameObject> PrevArrowBtn;
+    /// Objects whose animators run while their panel is open: 0 classic, 1 adventure.
+    std::vector<Ref<GameObject>> ModeAnim;
+    /// The shortcuts back to a boss level left for the gun shop, and the button they replace.
+    Ref<GameObject> LevelTenBtn, LevelTowentyBtn, LevelThirtyBtn, LevelFortyBtn, LevelFiftyBtn,
+        LevelSixtyBtn, LevelSeventyBtn;
+    Ref<GameObject> BackingBtn;
+    /// The gun shop's tutorial buttons of the boss guns 1 to 3.
+    std::vector<Ref<GameObject>> Tutorial_select_button;
+};
+
+}  // namespace rc
