@@ -114,6 +114,8 @@ std::string shortest(float value) {
 }  // namespace
 
 Ref<InGameUI> InGameUI::instance;
+bool InGameUI::isRestart = false;
+bool InGameUI::isGuideToStore = false;
 
 namespace {
 

@@ -28,6 +28,9 @@ class InGameUI : public LevelScreen,
 public:
     /// The running level's interface; `LevelScreen::instance` is the same object.
     static Ref<InGameUI> instance;
+    // Class-wide flags that the menu clears on its way in; nothing in a level sets them yet.
+    static bool isRestart;
+    static bool isGuideToStore;
 
     // The run.
     Ref<GameManager> gameManager;

@@ -88,7 +88,7 @@ const bool registered = registerClass<InGameUI>("InGameUI", [](ClassBuilder<InGa
     // Hints.
     RC_FIELDS(c, HintBulb, shoothelphand, helphandl3, StoreGuide, level_17);
 
-    RC_CLASS_FIELDS(c, isSound, isMusic, failcount, home);
+    RC_CLASS_FIELDS(c, isSound, isMusic, failcount, home, isRestart, isGuideToStore);
     // Display, music and captive cry.
     RC_OPERATIONS(c, Play, Show, PlaySoundGP, PlayMusic, PrincesSoundActive, PrincesSoundDeactive);
     // Shooting.
@@ -128,6 +128,8 @@ const bool registered = registerClass<InGameUI>("InGameUI", [](ClassBuilder<InGa
         InGameUI::isMusic = true;
         InGameUI::failcount = 0;
         InGameUI::home = false;
+        InGameUI::isRestart = false;
+        InGameUI::isGuideToStore = false;
     });
     c.inspectable();
 });

@@ -3,6 +3,8 @@
 // scene loads, handles the back key, and holds the handlers of the menu's buttons. Its
 // class-wide members (MenuChoices, AudioSwitches) carry choices across scenes for the run.
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
 
 #include "level/audio_switches.h"
@@ -103,6 +105,47 @@ public:
     void SelectLevelActive50();
     void SelectLevelActive60();
     void SelectLevelActive70();
+
+    /// Shows the saved coin and diamond balances on the menu's counters.
+    void showBalances();
+
+private:
+    struct SetUpStep;
+    template <std::size_t N>
+    void runSteps(const SetUpStep (&steps)[N]);
+
+    // The set-up when the menu scene is created, step by step.
+    void resumeTimeAndSound();
+    void showFigure();
+    void keepFirstVisitButton();
+    void startFirstVisit();
+    void showBossShortcuts();
+    void openFalseMenu();
+    void ownFirstCharacter();
+    void prepareStoreVisit();
+    void showOpenedGifts();
+    void clearRewardNumber();
+    void hideLaterPanels();
+    void returnHome();
+    void clearRestart();
+    void ownFirstGun();
+    void hideStoreHands();
+    void showFigureWithoutOffer();
+    void openStoreShortcut();
+    // The set-up on the first frame.
+    void showBossesCaught();
+    void openFirstRun();
+    void clearFailures();
+    void showSwitches();
+    void offerCrossPromotion();
+    void unlockGunsAfterLastBoss();
+
+    void showSwitch(const Ref<Image>& a, const Ref<Image>& b, bool on) const;
+    static void enableMusic(const Ref<GameObject>& holder, bool enabled);
+    bool firstVisit() const;
+    void showOverlays(std::initializer_list<int> overlays, int shownOne);
+    /// The game-start event that every way into the levels sends.
+    void sendGameStart() const;
 };
 
 }  // namespace rc
