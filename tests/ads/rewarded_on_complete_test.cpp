@@ -22,14 +22,14 @@ namespace {
 // The scene list of the game up to level 46, with files for the scenes that rewards load.
 const std::filesystem::path adsFixtures = RC_SOURCE_DIR "/tests/ads/fixtures/content";
 
-// The menu: its controller with two coin counters, the dispatcher, and, when asked, the level
+// The menu: its controller with its two coin counters, the dispatcher, and, when asked, the level
 // selection.
 std::string menuScene(bool levelSelection) {
     Json patch = patchAt("objects/Dispatcher/components/RewardedOnComplete", Json::object());
     if (levelSelection)
         mergePatch(patch,
                    patchAt("objects/Level Selection/components/LevelSelection", Json::object()));
-    return fixtureScene("ads/menu_with_coins", patch);
+    return fixtureScene("menu/menu", patch);
 }
 
 struct Menu {
@@ -55,18 +55,20 @@ TEST(RewardedOnComplete, CoinRewardsChangeTheBalanceAndTheMenuCounters) {
         int videoNumber;
         int coinsBefore;
         int coinsAfter;
+        /// What the counters show: "0", the balance they showed at the menu's start, when
+        /// the reward is not the menu's to show.
         const char* counters;
     };
     const Case cases[] = {
-        {1, 40, 290, "290"}, {9, 40, 140, "140"}, {10, 0, 0, "-"},   {10, 300, 600, "-"},
-        {0, 40, 40, "-"},    {11, 40, 40, "-"},   {-1, 40, 40, "-"},
+        {1, 40, 290, "290"}, {9, 40, 140, "140"}, {10, 0, 0, "0"},   {10, 300, 600, "0"},
+        {0, 40, 40, "0"},    {11, 40, 40, "0"},   {-1, 40, 40, "0"},
     };
     for (const Case& c : cases) {
         Menu menu(false, c.coinsBefore);
         menu.reward(c.videoNumber);
         EXPECT_EQ(SaveStore::getInt(keys::TotalCoins), c.coinsAfter) << c.videoNumber;
-        EXPECT_EQ(menu.counter("Coins"), c.counters) << c.videoNumber;
-        EXPECT_EQ(menu.counter("Coins 2"), c.counters) << c.videoNumber;
+        EXPECT_EQ(menu.counter("TotalCoinsText0"), c.counters) << c.videoNumber;
+        EXPECT_EQ(menu.counter("TotalCoinsText1"), c.counters) << c.videoNumber;
         EXPECT_EQ(SceneManager::activeSceneName(), "3_MainMenu") << c.videoNumber;
         EXPECT_EQ(MainMenu::videoNumber, c.videoNumber) << "the selector stays";
     }

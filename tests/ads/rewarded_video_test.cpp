@@ -63,9 +63,7 @@ TEST(RewardedVideo, EachOutcomeReachesTheCallerInOrderAndClosesThePanel) {
 }
 
 TEST(RewardedVideo, TheMenuCoinTextsShowTheNewBalanceWhenTheRewardArrives) {
-    Json balance = patchAt("objects/Coins/components/Text/fields/text", "5");
-    mergePatch(balance, patchAt("objects/Coins 2/components/Text/fields/text", "5"));
-    AdsWorld ads("fill", fixtureScene("ads/menu_with_coins", balance));
+    AdsWorld ads("fill", fixtureScene("menu/menu"));
     SaveStore::setInt(keys::TotalCoins, 5);
     Caller caller;
     ads.request(caller, menuCoinGift);
@@ -76,8 +74,8 @@ TEST(RewardedVideo, TheMenuCoinTextsShowTheNewBalanceWhenTheRewardArrives) {
 
     EXPECT_EQ(caller.heard, (std::vector{Loaded, Opening, Reward}));
     EXPECT_EQ(SaveStore::getInt(keys::TotalCoins), 105);
-    EXPECT_EQ(counter("Coins"), "105") << "in the frame of the reward";
-    EXPECT_EQ(counter("Coins 2"), "105");
+    EXPECT_EQ(counter("TotalCoinsText0"), "105") << "in the frame of the reward";
+    EXPECT_EQ(counter("TotalCoinsText1"), "105");
     EXPECT_FALSE(ads.panelShown());
 }
 
