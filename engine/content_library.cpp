@@ -72,15 +72,14 @@ std::optional<StagedScene> ContentLibrary::buildScene(int buildIndex, ContentErr
 }
 
 std::optional<StagedScene> ContentLibrary::buildStartup() {
-    if (scenes_.startup().empty()) return std::nullopt;
-    nlohmann::json objects = nlohmann::json::array();
-    for (const std::string& name : scenes_.startup())
-        objects.push_back({{"template", name}, {"persistent", true}});
+    constexpr int startupScene = 1;
+    if (!scenes_.contains(startupScene) || !sceneFileExists(startupScene)) return std::nullopt;
     ContentErrors errors;
-    auto scene = buildSceneText(nlohmann::json{{"objects", objects}}.dump(), "scenes.json startup",
-                                -1, errors);
+    auto scene = buildScene(startupScene, errors);
     for (const auto& e : errors) log::error(e.text());
-    if (!errors.empty()) return std::nullopt;
+    if (!scene) return std::nullopt;
+    std::erase_if(scene->roots,
+                  [&](const auto& root) { return !scene->persistent.contains(root.get()); });
     return scene;
 }
 
@@ -184,9 +183,6 @@ ContentErrors ContentLibrary::checkAll() {
         if (sceneFileExists(i)) buildScene(i, errors);
     ControllerLibrary::checkAll(root_, errors);
     ClipBank::checkAll(root_, errors);
-    const auto& startup = scenes_.startup();
-    for (std::size_t i = 0; i < startup.size(); ++i)
-        templateRoot(startup[i], errors, "scenes.json", "/startup/" + std::to_string(i));
     const fs::path folder = root_ / "templates";
     if (!fs::is_directory(folder)) return errors;
     std::vector<std::string> names;

@@ -36,8 +36,9 @@ public:
     /// Builds a scene file outside the list (demos, fixtures); its name is the file's stem.
     std::optional<StagedScene> buildSceneFile(const std::filesystem::path& file,
                                               ContentErrors& errors);
-    /// The start-up objects of the scene list, every root persistent; nothing when the list
-    /// names none. Errors are logged and nothing is returned when there is one.
+    /// The objects that the advertising start-up scene (build index 1) keeps for the whole
+    /// run, its persistent roots, for a run that starts after that scene; nothing when the
+    /// scene has no file. Errors are logged and nothing is returned when there is one.
     std::optional<StagedScene> buildStartup();
     /// Builds a scene from JSON text; `label` names it in errors and as the scene name.
     std::optional<StagedScene> buildSceneText(std::string_view text, const std::string& label,

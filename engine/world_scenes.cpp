@@ -28,11 +28,18 @@ void World::stageScene(StagedScene scene) {
     pendingScene_ = std::move(scene);
 }
 
-// The start-up objects wake before the first listed scene's own, as if an earlier scene had
-// made them and kept them. Scenes from outside the list (the playground, test scenes) are
-// not the game's and do not bring them.
+// A run that starts after the advertising start-up scene (a level given on the command line,
+// a test) still has what that scene keeps for the run: its persistent objects wake before the
+// first scene's own, as if the scene had run. A run through the start-up scenes gets them from
+// the scene itself. Scenes from outside the list (the playground, test scenes) are not the
+// game's and do not bring them.
 void World::adoptStartupObjects(int buildIndex) {
+    constexpr int startupScene = 1;
     if (startupBuilt_ || !content_ || buildIndex < 0) return;
+    if (buildIndex <= startupScene) {
+        startupBuilt_ = true;
+        return;
+    }
     startupBuilt_ = true;
     auto startup = content_->buildStartup();
     if (!startup) return;

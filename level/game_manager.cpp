@@ -1,6 +1,5 @@
 #include "level/game_manager.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -9,6 +8,7 @@
 #include "level/game_events.h"
 #include "level/level_screen.h"
 #include "level/menu_choices.h"
+#include "level/reward_cool_down.h"
 #include "level/save_keys.h"
 #include "level/scene_rules.h"
 #include "platform/animation.h"
@@ -370,8 +370,7 @@ void GameManager::onApplicationFocus(bool focused) {
 
 void GameManager::InitializeTimeFocusOut() {
     startTimeDailyReward = WallClock::now();
-    SaveStore::setString(keys::TimeAtLeave, std::to_string(startTimeDailyReward.toBinary()));
-    SaveStore::setFloat(keys::Ctime, d_Time);
+    reward_cool_down::saveLeaving(startTimeDailyReward, d_Time);
 }
 
 void GameManager::ReturnedFocused() {
@@ -380,20 +379,7 @@ void GameManager::ReturnedFocused() {
 
 void GameManager::InitializeTimeFocusIn() {
     endTimeDailyReward = WallClock::now();
-    const std::string saved = SaveStore::getString(keys::TimeAtLeave);
-    DateTime left = endTimeDailyReward;
-    std::int64_t binary = 0;
-    const auto [end, error] = std::from_chars(saved.data(), saved.data() + saved.size(), binary);
-    // An absent or unreadable moment counts as "just now": no cool-down time passes.
-    if (error == std::errc() && end == saved.data() + saved.size() && !saved.empty())
-        left = DateTime::fromBinary(binary);
-    const double elapsed = endTimeDailyReward.secondsSince(left);
-    if (elapsed >= myRewardTime) {
-        SaveStore::setInt(keys::Claimed, 0);
-        d_Time = 0;
-        return;
-    }
-    d_Time = SaveStore::getFloat(keys::Ctime) - static_cast<float>(elapsed);
+    d_Time = reward_cool_down::secondsLeftOnReturn(endTimeDailyReward, myRewardTime);
 }
 
 }  // namespace rc

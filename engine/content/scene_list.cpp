@@ -50,26 +50,8 @@ SceneList SceneList::parse(std::string_view text, const std::string& file, Conte
             fail(where + "/name", "scene name used twice: \"" + name + "\"");
         list.names_.push_back(name);
     }
-    list.parseStartup(doc, file, errors);
     if (errors.size() != before) return {};
     return list;
-}
-
-void SceneList::parseStartup(const nlohmann::json& doc, const std::string& file,
-                             ContentErrors& errors) {
-    if (!doc.contains("startup")) return;
-    const auto& startup = doc["startup"];
-    if (!startup.is_array()) {
-        errors.push_back({file, "/startup", "expected an array of template names"});
-        return;
-    }
-    for (std::size_t i = 0; i < startup.size(); ++i) {
-        if (!startup[i].is_string() || startup[i].get<std::string>().empty()) {
-            errors.push_back({file, "/startup/" + std::to_string(i), "expected a template name"});
-            continue;
-        }
-        startup_.push_back(startup[i].get<std::string>());
-    }
 }
 
 }  // namespace rc

@@ -13,9 +13,8 @@ namespace rc {
 class SceneList {
 public:
     /// Reads the list from JSON text: {"scenes": [{"index": 0, "name": "…"}, …]}, indices
-    /// 0, 1, 2 … in order, names unique and free of path characters, and optionally
-    /// "startup": ["<template>", …]. On any error the list stays empty and the errors are
-    /// added to `errors`.
+    /// 0, 1, 2 … in order, names unique and free of path characters. On any error the list
+    /// stays empty and the errors are added to `errors`.
     static SceneList parse(std::string_view text, const std::string& file, ContentErrors& errors);
 
     int size() const { return static_cast<int>(names_.size()); }
@@ -27,15 +26,9 @@ public:
     int indexOf(std::string_view name) const;
     /// The scene file, relative to the content folder: scenes/<name>.json.
     std::string file(int buildIndex) const { return "scenes/" + name(buildIndex) + ".json"; }
-    /// Templates copied into the world once per run, before the first scene's objects, and
-    /// kept across every scene change.
-    const std::vector<std::string>& startup() const { return startup_; }
 
 private:
-    void parseStartup(const nlohmann::json& doc, const std::string& file, ContentErrors& errors);
-
     std::vector<std::string> names_;
-    std::vector<std::string> startup_;
 };
 
 /// Whether `name` can name a scene: not empty, no '/', '\\', "..", or control characters.

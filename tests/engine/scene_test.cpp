@@ -108,7 +108,9 @@ TEST_F(SceneTest, TheSceneListIsReadByIndexAndName) {
     EXPECT_EQ(SceneManager::sceneName(-1), "");
 }
 
-TEST(StartupObjects, AreMadeOnceBeforeTheFirstScenesObjectsAndKeptAcrossScenes) {
+// A run that starts at a level has what the advertising start-up scene keeps for the run
+// (its persistent objects, and only those), made once before the level's own objects.
+TEST(StartupObjects, ARunStartedAfterTheStartUpSceneHasItsPersistentObjects) {
     TestWorld t{RC_SOURCE_DIR "/tests/engine/fixtures/startup/content"};
     probeLog().clear();
     ASSERT_TRUE(SceneManager::loadScene("One"));
@@ -123,6 +125,18 @@ TEST(StartupObjects, AreMadeOnceBeforeTheFirstScenesObjectsAndKeptAcrossScenes) 
               (std::vector<std::string>{"keeper.awake", "one.awake", "two.awake", "one.awake"}));
 }
 
+TEST(StartupObjects, ARunThroughTheStartUpSceneGetsThemFromTheSceneItselfOnce) {
+    TestWorld t{RC_SOURCE_DIR "/tests/engine/fixtures/startup/content"};
+    probeLog().clear();
+    ASSERT_TRUE(SceneManager::loadScene("Boot"));
+    t.step();
+    ASSERT_TRUE(SceneManager::loadScene("One"));
+    t.step();
+    EXPECT_EQ(names(t.world()), (std::vector<std::string>{"Keeper", "Level One"}));
+    EXPECT_EQ(probeCalls({"awake"}),
+              (std::vector<std::string>{"keeper.awake", "boot.awake", "one.awake"}));
+}
+
 TEST(StartupObjects, ComeWithTheFirstListedSceneNotWithAFileFromOutsideTheList) {
     TestWorld t{RC_SOURCE_DIR "/tests/engine/fixtures/startup/content"};
     t.loadSceneText(R"({"objects": [{"name": "Playground"}]})");
@@ -132,28 +146,19 @@ TEST(StartupObjects, ComeWithTheFirstListedSceneNotWithAFileFromOutsideTheList) 
     EXPECT_EQ(names(t.world()), (std::vector<std::string>{"Keeper", "Level Two"}));
 }
 
-TEST(StartupObjects, ABadListOrAMissingTemplateIsAContentError) {
-    ContentErrors errors;
-    SceneList::parse(R"({"scenes": [{"index": 0, "name": "A"}], "startup": "keeper"})",
-                     "scenes.json", errors);
-    ASSERT_EQ(errors.size(), 1u);
-    EXPECT_NE(errors[0].text().find("/startup: expected an array"), std::string::npos);
-
+TEST(StartupObjects, ABrokenStartUpSceneIsLoggedAndTheLevelStillPlays) {
     TempDir dir;
     std::filesystem::create_directories(dir.path() / "scenes");
     std::ofstream(dir.path() / "scenes.json")
-        << R"({"scenes": [{"index": 0, "name": "A"}], "startup": ["gone"]})";
+        << R"({"scenes": [{"index": 0, "name": "S"}, {"index": 1, "name": "B"},
+                          {"index": 2, "name": "A"}]})";
+    std::ofstream(dir.path() / "scenes" / "B.json") << R"({"objects": [{"name": 7}]})";
     std::ofstream(dir.path() / "scenes" / "A.json") << R"({"objects": [{"name": "Alone"}]})";
-    ContentLibrary library(dir.path());
-    const auto all = library.checkAll();
-    ASSERT_FALSE(all.empty());
-    EXPECT_NE(all[0].text().find("scenes.json: /startup/0"), std::string::npos) << all[0].text();
-
     TestWorld t{dir.path()};
     ASSERT_TRUE(SceneManager::loadScene("A"));
     t.step();
-    EXPECT_EQ(names(t.world()), (std::vector<std::string>{"Alone"})) << "the scene still plays";
-    EXPECT_TRUE(t.logContains("gone"));
+    EXPECT_EQ(names(t.world()), (std::vector<std::string>{"Alone"}));
+    EXPECT_TRUE(t.logContains("B.json"));
 }
 
 }  // namespace
