@@ -57,6 +57,10 @@ void addOptions(CLI::App& cli, Options& options) {
     cli.add_option("--state-dump", options.stateDump,
                    "at exit, write the state (scene, frame, saved keys, event counts, "
                    "inspectable fields) to this JSON file");
+    cli.add_option("--preset", options.preset,
+                   "before the first scene, write the saved keys and values of this JSON "
+                   "object into the store (for play-testing); a key the game does not save, or "
+                   "a value of the wrong kind, stops the run before anything is written");
     cli.add_flag("--check-content", options.checkContent,
                  "load every scene, template and config file, print each error on its own "
                  "line, exit non-zero on any");

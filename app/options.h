@@ -28,6 +28,8 @@ struct Options {
     std::optional<std::filesystem::path> record;
     std::vector<ScreenshotRequest> screenshots;
     std::optional<std::filesystem::path> stateDump;
+    /// Saved keys and values written into the store before the first scene.
+    std::optional<std::filesystem::path> preset;
     bool checkContent = false;
     /// Start in fullscreen or in a window; neither keeps the state of the last run.
     bool fullscreen = false;

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "app/preset.h"
 #include "app/screenshots.h"
 #include "engine/ads/ad_network_control.h"
 #include "engine/analytics/analytics_control.h"
@@ -157,7 +158,9 @@ bool Session::prepare() {
     if (!openReplay()) return false;
     dataDir_ = resolveDataDir(options_.dataDir);
     if (!options_.headless && !openWindow()) return false;
+    if (!readPresetFile()) return false;
     installSaveStore(std::make_unique<SqliteSaveStore>(saveStorePath(dataDir_)));
+    applyPreset(preset_);
     AnalyticsControl::writeTo(AnalyticsControl::fileIn(dataDir_));
     EventCountsControl::reset();
     DeviceControl::reset();
@@ -177,6 +180,19 @@ bool Session::prepare() {
     startSystems();
     startAdNetwork();
     return loadStartScene();
+}
+
+// A preset that cannot be used stops the run before the store is opened, so nothing of it
+// is written.
+bool Session::readPresetFile() {
+    if (!options_.preset) return true;
+    auto read = readPreset(*options_.preset);
+    if (const auto* problem = std::get_if<std::string>(&read)) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
+        return false;
+    }
+    preset_ = std::get<std::vector<PresetValue>>(std::move(read));
+    return true;
 }
 
 bool Session::openWindow() {

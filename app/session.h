@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/preset.h"
 #include "engine/engine_systems.h"
 #include "engine/replay/replay_file.h"
 
@@ -31,6 +32,7 @@ public:
 
 private:
     bool prepare();
+    bool readPresetFile();
     bool loadStartScene();
     bool openReplay();
     bool openWindow();
@@ -51,6 +53,7 @@ private:
     std::unique_ptr<ReplayRecorder> recorder_;
     std::vector<ReplayEvent> pendingReplay_;
     long lastReplayFrame_ = 0;
+    std::vector<PresetValue> preset_;
 };
 
 }  // namespace rc::app

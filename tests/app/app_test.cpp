@@ -154,12 +154,48 @@ TEST_F(App, TheDumpHasItsKeysInOrder) {
     EXPECT_EQ(dump["frame"], 3);
 }
 
+// A preset is written whole before the first scene, or, with one bad entry, not at all.
+TEST_F(App, APresetIsWrittenWholeOrRefusedBeforeAnythingIsWritten) {
+    const auto good =
+        writeFile(path("good.json"),
+                  R"({"TotalCoins": 500, "Level7Stars": 3, "Ctime": 12.5, "LevelName": "../x"})");
+    ASSERT_EQ(headless("data", {"--preset", good.string(), "--scene", "Level1", "--frames", "1",
+                                "--state-dump", path("dump.json").string()})
+                  .code,
+              0);
+    const auto store = nlohmann::json::parse(readText(path("dump.json")))["store"];
+    EXPECT_EQ(store["TotalCoins"]["value"], 500);
+    EXPECT_EQ(store["Level7Stars"]["value"], 3);
+    EXPECT_EQ(store["LevelName"]["value"], "../x");
+
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case refused[] = {
+        {R"({"TotalCoins": 5, "Diamonds": "many"})", "\"Diamonds\" needs a whole number"},
+        {R"({"TotalCoins": 5, "Coins": 1})", "\"Coins\" is not a key the game saves"},
+        {R"({"TotalCoins": 4294967296})", "needs a whole number of 32 bits"},
+        {R"({"Ctime": "soon"})", "\"Ctime\" needs a finite number"},
+        {R"({"LevelName": 3})", "\"LevelName\" needs a text"},
+        {R"([1, 2])", "expected a JSON object"},
+    };
+    for (const auto& c : refused) {
+        const auto file = writeFile(path("bad.json"), c.text);
+        const auto run = headless("refused", {"--preset", file.string(), "--frames", "1"});
+        EXPECT_NE(run.code, 0) << c.text;
+        EXPECT_NE(run.err.find(c.error), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(path("refused") / "save.db")) << c.text;
+    }
+}
+
 TEST_F(App, HelpNamesEveryOption) {
     const auto run = runApp(dir_.path(), {"--help"});
     EXPECT_EQ(run.code, 0);
-    for (const char* option : {"--headless", "--data-dir", "--scene", "--frames", "--seed",
-                               "--replay", "--record", "--screenshot", "--state-dump",
-                               "--check-content", "--fullscreen", "--windowed", "--window"})
+    for (const char* option :
+         {"--headless", "--data-dir", "--scene", "--frames", "--seed", "--replay", "--record",
+          "--screenshot", "--state-dump", "--check-content", "--fullscreen", "--windowed",
+          "--window", "--preset"})
         EXPECT_NE(run.out.find(option), std::string::npos) << option;
 }
 
