@@ -531,7 +531,8 @@ void InGameUI::NextLevel() {
         SceneManager::loadSceneAsync(scenes::mainMenu);
         return;
     }
-    scenes::loadNextBuilt();
+    // Past the last level that is built, the way on is the menu.
+    if (!scenes::loadNextBuilt()) SceneManager::loadSceneAsync(scenes::mainMenu);
     const LeavingKeys* leaving = scenes::rowOf(leavingKeys, s);
     if (!leaving) return;
     if (leaving->mode != none) save(keys::stickmanMode(leaving->mode));

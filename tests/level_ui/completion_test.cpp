@@ -476,8 +476,7 @@ TEST(Completion, NextFromTheLastLevelGoesToTheMenuAndMarksTheGameFinished) {
     level.ui().NextLevel();
     level.world.step(3);
     EXPECT_EQ(SaveStore::getInt(keys::IsLevelCompleted), 1);
-    EXPECT_TRUE(level.world.logContains("3_MainMenu")) << "the menu is asked for";
-    EXPECT_EQ(SceneManager::activeSceneBuildIndex(), 82) << "no other level is loaded";
+    EXPECT_EQ(SceneManager::activeSceneName(), "3_MainMenu");
 }
 
 TEST(Completion, LeavingABossLevelOrTheLevelBeforeOneWithNextSavesItsKeys) {
@@ -504,11 +503,16 @@ TEST(Completion, LeavingABossLevelOrTheLevelBeforeOneWithNextSavesItsKeys) {
     }
 }
 
-TEST(Completion, NextSkipsToTheNextLevelThatIsBuilt) {
+TEST(Completion, NextSkipsToTheNextLevelThatIsBuiltAndPastTheLastGoesToTheMenu) {
     Finish level(4);
     level.ui().NextLevel();
     level.world.step();
     EXPECT_EQ(SceneManager::activeSceneName(), "Level4");
+
+    Finish last(7);
+    last.ui().NextLevel();
+    last.world.step(3);
+    EXPECT_EQ(SceneManager::activeSceneName(), "3_MainMenu");
 }
 
 TEST(Completion, TheShopDetourBeforeABossRequestsTheGuidedVisit) {
