@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "level/scene_rules.h"
 #include "platform/engine/log.h"
 #include "platform/engine/scene_manager.h"
 
@@ -34,6 +35,10 @@ bool loadLevel(std::string_view name) {
         return false;
     }
     return SceneManager::loadScene(buildIndex);
+}
+
+void loadNextLevelOrMenu() {
+    if (!loadNextBuilt()) SceneManager::loadSceneAsync(mainMenu);
 }
 
 }  // namespace rc::scenes

@@ -25,4 +25,8 @@ bool loadLevel(int buildIndex);
 /// False, with a log line that quotes at most the start of `name`, for any other text.
 bool loadLevel(std::string_view name);
 
+/// Loads the next level that is built after the running scene, or, past the last one, the
+/// menu in the background.
+void loadNextLevelOrMenu();
+
 }  // namespace rc::scenes

@@ -13,6 +13,7 @@
 #include "ads/rewarded_on_complete.h"
 #include "level/menu_choices.h"
 #include "level/save_keys.h"
+#include "level/scene_flow.h"
 #include "level/scene_rules.h"
 #include "level_ui/in_game_ui.h"
 #include "level_ui/ui_parts.h"
@@ -531,8 +532,7 @@ void InGameUI::NextLevel() {
         SceneManager::loadSceneAsync(scenes::mainMenu);
         return;
     }
-    // Past the last level that is built, the way on is the menu.
-    if (!scenes::loadNextBuilt()) SceneManager::loadSceneAsync(scenes::mainMenu);
+    scenes::loadNextLevelOrMenu();
     const LeavingKeys* leaving = scenes::rowOf(leavingKeys, s);
     if (!leaving) return;
     if (leaving->mode != none) save(keys::stickmanMode(leaving->mode));

@@ -9,6 +9,7 @@
 #include "level/balances.h"
 #include "level/game_manager.h"
 #include "level/menu_choices.h"
+#include "level/scene_flow.h"
 #include "level/scene_rules.h"
 #include "level_ui/in_game_ui.h"
 #include "level_ui/ui_parts.h"
@@ -116,7 +117,7 @@ void doubleCoins() {
 const bool granted =
     RewardedOnComplete::addGrant(rewards::reload, [] { secondChance(rewards::reload); }) &&
     RewardedOnComplete::addGrant(rewards::extraTime, [] { secondChance(rewards::extraTime); }) &&
-    RewardedOnComplete::addGrant(rewards::skipLevel, [] { scenes::loadNextBuilt(); }) &&
+    RewardedOnComplete::addGrant(rewards::skipLevel, scenes::loadNextLevelOrMenu) &&
     RewardedOnComplete::addGrant(rewards::tenPercent, giveTenPercent) &&
     RewardedOnComplete::addGrant(rewards::doubleCoins, doubleCoins);
 
