@@ -524,6 +524,14 @@ void MainMenu::ComingSoonDeactive() {
     show(ComingSoonText, false);
 }
 
+void MainMenu::CloseDailyReward() {
+    show(DailyRewardPanel, false);
+}
+
+void MainMenu::OffDailyRewardPanel() {
+    show(DailyRewardPanel, false);
+}
+
 // Links and privacy.
 
 void MainMenu::RateUs() {

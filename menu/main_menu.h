@@ -51,6 +51,8 @@ public:
     void MainMenuPanelActive();
     void ComingSoonActive();
     void ComingSoonDeactive();
+    void CloseDailyReward();
+    void OffDailyRewardPanel();
     // Links and privacy.
     void RateUs();
     void rateus();
