@@ -53,6 +53,11 @@ public:
     Ref<GameObject> Hint;
     Ref<GameObject> help;
     Ref<GameObject> lvl20RescueText;
+    /// The hint bulb, the bulb that stays lit, and the helping hand of the third step, which
+    /// the tutorial animations switch.
+    Ref<GameObject> HintBulb;
+    Ref<GameObject> HintBulbPerma;
+    Ref<GameObject> helphandl3;
 
     /// Won, or lost and not yet resumed by a second chance.
     bool outcomeDecided() const { return completionBegun || lost; }

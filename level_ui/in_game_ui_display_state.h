@@ -14,7 +14,6 @@ struct InGameUIDisplay {
     Ref<GameObject> PauseBtn;
     Ref<GameObject> TimeBar;
     Ref<GameObject> ButtonHider;
-    Ref<GameObject> HintBulbPerma;
     Ref<Text> LevelNo;
     Ref<Text> LevelStarterTxt;
     Ref<Text> TargetShotText;

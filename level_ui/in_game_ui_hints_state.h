@@ -8,9 +8,7 @@ namespace rc {
 
 /// What the hints show.
 struct InGameUIHints {
-    Ref<GameObject> HintBulb;
     Ref<GameObject> shoothelphand;
-    Ref<GameObject> helphandl3;
     Ref<GameObject> StoreGuide;
     Ref<GameObject> level_17;
 };
