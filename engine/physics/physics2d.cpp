@@ -23,12 +23,14 @@ Collider2D* colliderOf(b2Fixture* fixture) {
 
 class ClosestHit : public b2RayCastCallback {
 public:
-    explicit ClosestHit(int layerMask) : mask_(layerMask) {}
+    ClosestHit(int layerMask, const Transform* ignored) : mask_(layerMask), ignored_(ignored) {}
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                         float fraction) override {
         Collider2D* c = colliderOf(fixture);
-        if (!inMask(*c, mask_)) return -1;  // not seen: the ray goes on unclipped
+        // Not seen: the ray goes on unclipped.
+        if (!inMask(*c, mask_)) return -1;
+        if (ignored_ && c->transform().isChildOf(*ignored_)) return -1;
         hit = RaycastHit2D{fromB2(point), fromB2(normal), 0, fraction, c, c->attachedRigidbody()};
         return fraction;
     }
@@ -37,6 +39,7 @@ public:
 
 private:
     int mask_;
+    const Transform* ignored_;
 };
 
 class PointQuery : public b2QueryCallback {
@@ -92,16 +95,30 @@ void setGravity(Vector2 g) {
     for (b2Body* b = system->world().GetBodyList(); b; b = b->GetNext()) b->SetAwake(true);
 }
 
-std::optional<RaycastHit2D> raycast(Vector2 origin, Vector2 direction, float distance,
-                                    int layerMask) {
+namespace {
+
+std::optional<RaycastHit2D> castPast(Vector2 origin, Vector2 direction, float distance,
+                                     int layerMask, const Transform* ignored) {
     auto* system = PhysicsSystem::current();
     const float length = std::min(distance, longestRay);
     if (!system || !(length > 0) || glm::length(direction) == 0.0f) return std::nullopt;
     const Vector2 end = origin + glm::normalize(direction) * length;
-    ClosestHit closest(layerMask);
+    ClosestHit closest(layerMask, ignored);
     system->world().RayCast(&closest, toB2(origin), toB2(end));
     if (closest.hit) closest.hit->distance = closest.hit->fraction * length;
     return closest.hit;
+}
+
+}  // namespace
+
+std::optional<RaycastHit2D> raycast(Vector2 origin, Vector2 direction, float distance,
+                                    int layerMask) {
+    return castPast(origin, direction, distance, layerMask, nullptr);
+}
+
+std::optional<RaycastHit2D> raycast(Vector2 origin, Vector2 direction, float distance,
+                                    int layerMask, const Transform& ignored) {
+    return castPast(origin, direction, distance, layerMask, &ignored);
 }
 
 Collider2D* overlapPoint(Vector2 point, int layerMask) {

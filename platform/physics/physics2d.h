@@ -12,6 +12,7 @@ namespace rc {
 
 class Collider2D;
 class Rigidbody2D;
+class Transform;
 
 /// The first collider along a ray.
 struct RaycastHit2D {
@@ -51,6 +52,10 @@ void setGravity(Vector2 gravity);
 std::optional<RaycastHit2D> raycast(Vector2 origin, Vector2 direction,
                                     float distance = std::numeric_limits<float>::infinity(),
                                     int layerMask = defaultRaycastLayers);
+/// The same ray, passing through the colliders of `ignored` and of every object below it, so
+/// that a figure's probes see past its own body and trigger zones.
+std::optional<RaycastHit2D> raycast(Vector2 origin, Vector2 direction, float distance,
+                                    int layerMask, const Transform& ignored);
 
 /// The collider (triggers included) containing the world point `point` whose object's layer
 /// is in `layerMask`; of several, the one first enabled. nullptr when none. The pointer is
