@@ -13,6 +13,9 @@ namespace rc {
 namespace {
 
 constexpr float probeLength = 5;
+// The probes start this far above the figure's feet: a ray starting on the platform's surface
+// does not see the platform, and a figure stands with its feet on that surface.
+constexpr float probeLift = 0.1f;
 
 // The per-scene rules of the walker.
 enum class Rule {
@@ -54,7 +57,7 @@ void CharacteMove::start() {
 void CharacteMove::fixedUpdate() {
     if (!walkableCharacter) return;
     const Vector3 at = transform().position();
-    const Vector2 origin{at.x, at.y};
+    const Vector2 origin{at.x, at.y + probeLift};
     const auto probe = [&](Vector2 direction) {
         return Physics2D::raycast(origin, direction, probeLength, Physics2D::defaultRaycastLayers,
                                   transform());
