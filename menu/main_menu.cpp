@@ -154,7 +154,7 @@ const bool registered = registerClass<MainMenu>("MainMenu", [](ClassBuilder<Main
     // Modes and the boss shortcuts.
     RC_FIELDS(c, ModeSelect, NextArrowBtn, PrevArrowBtn, ModeAnim, LevelTenBtn, LevelTowentyBtn,
               LevelThirtyBtn, LevelFortyBtn, LevelFiftyBtn, LevelSixtyBtn, LevelSeventyBtn,
-              BackingBtn, Tutorial_select_button);
+              BackingBtn, Tutorial_select_button, LevelSelectionHolder);
     RC_CLASS_FIELDS(c, isSound, isMusic, videoNumber, hasAdShown, Ismainselectload,
                     current_character, tempGunNumber, bulletNumber, gift_Collected);
     // Navigation, settings and the exit dialog.

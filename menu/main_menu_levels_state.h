@@ -19,6 +19,10 @@ struct MainMenuLevels {
     Ref<GameObject> LevelTenBtn, LevelTowentyBtn, LevelThirtyBtn, LevelFortyBtn, LevelFiftyBtn,
         LevelSixtyBtn, LevelSeventyBtn;
     Ref<GameObject> BackingBtn;
+    /// The object of the level-selection controller, holding the mode panel, the level panels
+    /// and the adventure panel: it is shown with the first of them, so that the controller
+    /// hears the level buttons of all of them and counts the stars the mode panel shows.
+    Ref<GameObject> LevelSelectionHolder;
     /// The gun shop's tutorial buttons of the boss guns 1 to 3.
     std::vector<Ref<GameObject>> Tutorial_select_button;
 };
