@@ -1,0 +1,32 @@
+#include "menu/button_script.h"
+
+#include "level/save_keys.h"
+#include "platform/device.h"
+
+namespace rc {
+namespace {
+
+const bool registered =
+    registerClass<ButtonScript>("ButtonScript", [](ClassBuilder<ButtonScript>& c) {
+        RC_FIELDS(c, StarsAchieved);
+        RC_OPERATIONS(c, level_func);
+        c.statics([] {
+            ButtonScript::buttonDown.clear();
+            ButtonScript::buttonUp.clear();
+        });
+        c.inspectable();
+    });
+
+}  // namespace
+
+Event<> ButtonScript::buttonDown;
+Event<> ButtonScript::buttonUp;
+
+// A level chosen from the menu ends the first visit's tutorial for good.
+void ButtonScript::level_func(int) {
+    SaveStore::setInt(keys::AfterLevel5Main, 0);
+    SaveStore::setInt(keys::LevelOneFirsttime, 1);
+    reportPress("level_selection_");
+}
+
+}  // namespace rc
