@@ -85,7 +85,8 @@ TEST(LevelButton, ShowsExactlyTheSavedStarsHeldToThree) {
         SmallMenu menu;
         SaveStore::setInt("Level1Stars", c.saved);
         menu.load(
-            patchAt("objects/Level Selection/children/LevelSelectionUI/children/Panel0/"
+            patchAt("objects/Canvas/children/Level Selection/children/LevelSelectionUI/"
+                    "children/Panel0/"
                     "children/Level1/children/Stars/children/Star3/active",
                     true));
         menu.openLevels();

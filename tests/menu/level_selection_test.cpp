@@ -37,7 +37,7 @@ TEST(LevelSelection, APressedLevelLoadsOnceAfterTheLoadingPause) {
     EXPECT_EQ(SaveStore::getString("LevelName"), "AdventureLevel3");
     menu.world.stepSeconds(0.3);
     EXPECT_FALSE(menu.shown("AdventureMode")) << "the selection gives way to the loading overlay";
-    EXPECT_TRUE(menu.shown("Loading"));
+    EXPECT_TRUE(menu.shown("LoadingUi"));
     press(menu, "AdventureLevel1");
     menu.world.stepSeconds(1.85);
     EXPECT_EQ(menu.scene(), "3_MainMenu") << "2.25 s have not passed";
@@ -55,7 +55,7 @@ TEST(LevelSelection, ANameWithoutLevelIsIgnored) {
     menu.world.stepSeconds(3);
     EXPECT_FALSE(SaveStore::hasKey("LevelName"));
     EXPECT_TRUE(menu.shown("LevelSelectionUI"));
-    EXPECT_FALSE(menu.shown("Loading"));
+    EXPECT_FALSE(menu.shown("LoadingUi"));
 }
 
 // A saved name that is not a built level loads nothing, and the player is back on the
@@ -85,9 +85,9 @@ TEST(LevelSelection, ARefusedNameLoadsNothingAndGivesTheSelectionBack) {
         SaveStore::setString("LevelName", c.name);  // changed behind the menu's back
         menu.world.stepSeconds(2.1);
         EXPECT_EQ(menu.scene(), "3_MainMenu") << c.name.substr(0, 40);
-        EXPECT_FALSE(menu.shown("Loading")) << c.name.substr(0, 40);
+        EXPECT_FALSE(menu.shown("LoadingUi")) << c.name.substr(0, 40);
         EXPECT_TRUE(menu.shown("LevelSelectionUI")) << c.name.substr(0, 40);
-        EXPECT_EQ(menu.shown("Coming Soon"), c.comingSoon) << c.name.substr(0, 40);
+        EXPECT_EQ(menu.shown("ComingSoonText"), c.comingSoon) << c.name.substr(0, 40);
         EXPECT_FALSE(SaveStore::hasKey("Ctime"));
 
         selection.buttonDown("Level1");
@@ -101,9 +101,9 @@ TEST(LevelSelection, TheComingSoonNoticeGoesAgain) {
     menu.load();
     menu.openLevels().buttonDown("Level45");
     menu.world.stepSeconds(2.3);
-    EXPECT_TRUE(menu.shown("Coming Soon"));
+    EXPECT_TRUE(menu.shown("ComingSoonText"));
     menu.world.stepSeconds(1.7);
-    EXPECT_FALSE(menu.shown("Coming Soon"));
+    EXPECT_FALSE(menu.shown("ComingSoonText"));
 }
 
 TEST(LevelSelection, OpensOnThePanelTheProgressHasReached) {
