@@ -7,20 +7,9 @@ namespace rc {
 namespace {
 
 const bool registered = registerClass<AdventureButtonScript>(
-    "AdventureButtonScript", [](ClassBuilder<AdventureButtonScript>& c) {
-        RC_FIELDS(c, StarsAchieved);
-        RC_OPERATIONS(c, level_func);
-        c.statics([] {
-            AdventureButtonScript::buttonDown.clear();
-            AdventureButtonScript::buttonUp.clear();
-        });
-        c.inspectable();
-    });
+    "AdventureButtonScript", describeLevelButton<AdventureButtonScript>);
 
 }  // namespace
-
-Event<> AdventureButtonScript::buttonDown;
-Event<> AdventureButtonScript::buttonUp;
 
 // The adventure hint is not shown again once the player has picked an adventure level.
 void AdventureButtonScript::level_func(int) {

@@ -7,19 +7,10 @@
 
 namespace rc {
 
-class AdventureButtonScript : public LevelButton {
+class AdventureButtonScript : public LevelButtonOf<AdventureButtonScript> {
 public:
-    /// Raised with the button's object as sender when the pointer goes down or up on an
-    /// enabled button.
-    static Event<> buttonDown;
-    static Event<> buttonUp;
-
     /// Bound to the button's click; `num` is not used.
     void level_func(int num);
-
-protected:
-    Event<>& pressed() override { return buttonDown; }
-    Event<>& released() override { return buttonUp; }
 };
 
 }  // namespace rc

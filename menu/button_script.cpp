@@ -7,20 +7,9 @@ namespace rc {
 namespace {
 
 const bool registered =
-    registerClass<ButtonScript>("ButtonScript", [](ClassBuilder<ButtonScript>& c) {
-        RC_FIELDS(c, StarsAchieved);
-        RC_OPERATIONS(c, level_func);
-        c.statics([] {
-            ButtonScript::buttonDown.clear();
-            ButtonScript::buttonUp.clear();
-        });
-        c.inspectable();
-    });
+    registerClass<ButtonScript>("ButtonScript", describeLevelButton<ButtonScript>);
 
 }  // namespace
-
-Event<> ButtonScript::buttonDown;
-Event<> ButtonScript::buttonUp;
 
 // A level chosen from the menu ends the first visit's tutorial for good.
 void ButtonScript::level_func(int) {

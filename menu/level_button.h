@@ -4,6 +4,7 @@
 // the level's scene, and they show the stars saved for that level.
 
 #include "platform/engine.h"
+#include "platform/engine/reflection.h"
 
 namespace rc {
 
@@ -23,5 +24,31 @@ protected:
     /// The analytics tag of a press, such as "level_selection_".
     void reportPress(const char* eventPrefix) const;
 };
+
+/// A kind of level button with its own pair of class-wide events.
+template <class Kind>
+class LevelButtonOf : public LevelButton {
+public:
+    /// Raised with the button's object as sender when the pointer goes down or up on an
+    /// enabled button.
+    inline static Event<> buttonDown;
+    inline static Event<> buttonUp;
+
+protected:
+    Event<>& pressed() override { return buttonDown; }
+    Event<>& released() override { return buttonUp; }
+};
+
+/// The registration both kinds of level button share.
+template <class Kind>
+void describeLevelButton(ClassBuilder<Kind>& c) {
+    RC_FIELDS(c, StarsAchieved);
+    RC_OPERATIONS(c, level_func);
+    c.statics([] {
+        Kind::buttonDown.clear();
+        Kind::buttonUp.clear();
+    });
+    c.inspectable();
+}
 
 }  // namespace rc
