@@ -1,0 +1,706 @@
+#!/usr/bin/env python3
+"""Writes content/scenes/3_MainMenu.json, the main menu scene.
+
+The menu holds seventy classic and ten adventure level buttons of one shape, seven mode
+buttons and a dozen panels; writing them out by hand would repeat every button's hierarchy
+eighty times. This script is the menu's source: change it and run it again
+(python3 tools/make_main_menu.py), then `ricochet --check-content`.
+
+Layout: 1280x720 reference points, origin at the centre of each parent; elements that would
+collide in a portrait window get a NarrowLayout (the frame is 960 points wide there).
+"""
+
+import json
+import os
+
+UI = 5
+MENU = {"ref": "menu"}
+SELECTION = {"ref": "holder"}
+
+# The game's palette (the in-level panels use the same).
+BOX = [0.1, 0.12, 0.17, 1]
+BOX_LIGHT = [0.16, 0.19, 0.26, 1]
+DIM = [0, 0, 0, 0.6]
+GREEN = [0.27, 0.69, 0.35, 1]
+BLUE = [0.25, 0.5, 0.86, 1]
+ORANGE = [0.88, 0.42, 0.12, 1]
+PURPLE = [0.56, 0.36, 0.85, 1]
+GOLD = [0.85, 0.6, 0.1, 1]
+SLATE = [0.38, 0.42, 0.5, 1]
+RED = [0.82, 0.26, 0.22, 1]
+YELLOW = [1, 0.84, 0.3, 1]
+PALE = [0.82, 0.86, 0.92, 1]
+WHITE = [1, 1, 1, 1]
+CLEAR = [0, 0, 0, 0]
+
+
+def rect(pos=(0, 0), size=(100, 100), amin=(0.5, 0.5), amax=None, pivot=None):
+    fields = {"anchoredPosition": list(pos), "sizeDelta": list(size), "anchorMin": list(amin),
+              "anchorMax": list(amax or amin)}
+    if pivot:
+        fields["pivot"] = list(pivot)
+    return {"class": "RectTransform", "fields": fields}
+
+
+def narrow(pos=(0, 0), size=(100, 100), amin=(0.5, 0.5), amax=None):
+    placed = rect(pos, size, amin, amax)
+    placed["class"] = "NarrowLayout"
+    return placed
+
+
+def full():
+    return rect((0, 0), (0, 0), (0, 0), (1, 1))
+
+
+def image(color=WHITE, sprite=None, raycast=True):
+    fields = {"color": color}
+    if sprite:
+        fields["sprite"] = "art/" + sprite + ".json"
+    if not raycast:
+        fields["raycastTarget"] = False
+    return {"class": "Image", "fields": fields}
+
+
+def text(words, size=28, color=WHITE, bold=False, align="center"):
+    fields = {"text": words, "fontSize": size, "color": color, "raycastTarget": False}
+    if bold:
+        fields["bold"] = True
+    if align != "center":
+        fields["alignment"] = align
+    return {"class": "Text", "fields": fields}
+
+
+def call(op, target=MENU, cls="MainMenu", arg=None):
+    bound = {"target": target, "class": cls, "op": op}
+    if arg is not None:
+        bound["arg"] = arg
+    return bound
+
+
+def menu_calls(*ops):
+    return [call(op) for op in ops]
+
+
+def button(calls, interactable=True):
+    fields = {"onClick": calls}
+    if not interactable:
+        fields["interactable"] = False
+    return {"class": "Button", "fields": fields}
+
+
+def node(name, components=(), children=(), id=None, active=True):
+    made = {"name": name, "layer": UI}
+    if id:
+        made["id"] = id
+    if not active:
+        made["active"] = False
+    if components:
+        made["components"] = list(components)
+    if children:
+        made["children"] = list(children)
+    return made
+
+
+def label(words, size=30, color=WHITE, bold=True, pos=(0, 0), box=(400, 60), align="center"):
+    return node("Label", [rect(pos, box), text(words, size, color, bold, align)])
+
+
+def plain_button(name, words, color, pos, size, calls, id=None, active=True, font=30,
+                 caption=None, icon=None, extra=(), narrow_at=None, interactable=True):
+    children = []
+    if icon:
+        children.append(node("Icon", [rect((-size[0] / 2 + 34, 0), (40, 40)),
+                                      image(sprite=icon, raycast=False)]))
+    offset = 16 if icon else 0
+    if caption:
+        children.append(label(words, font, pos=(offset, 10), box=(size[0] - 20, size[1] / 2)))
+        children.append(node("Caption", [rect((offset, -size[1] / 4 - 2), (size[0] - 20, 24)),
+                                         text(caption, 16, PALE)]))
+    else:
+        children.append(label(words, font, pos=(offset, 0), box=(size[0] - 20, size[1])))
+    components = [rect(pos, size)]
+    if narrow_at:
+        components.append(narrow(*narrow_at))
+    components += [image(color), button(calls, interactable)] + list(extra)
+    return node(name, components, children, id=id, active=active)
+
+
+def panel(name, children, id=None, active=False, dim=True):
+    backdrop = [node("Dim", [full(), image(DIM)])] if dim else []
+    return node(name, [full()], backdrop + children, id=id or name, active=active)
+
+
+def box(size, children, pos=(0, 0), color=BOX, narrow_size=None):
+    components = [rect(pos, size)]
+    if narrow_size:
+        components.append(narrow(pos, narrow_size))
+    return node("Box", components + [image(color)], children)
+
+
+def title(words, y, size=44, color=YELLOW, width=700, narrow_y=None):
+    components = [rect((0, y), (width, 60))]
+    if narrow_y is not None:
+        components.append(narrow((0, narrow_y), (width, 60)))
+    return node("Title", components + [text(words, size, color, True)])
+
+
+def close_button(target_id, pos, words="CLOSE"):
+    return plain_button("Close Button", words, SLATE, pos, (220, 64),
+                        [call("Close", {"ref": target_id + "_close"}, "ClosePanel")],
+                        extra=[{"class": "ClosePanel", "id": target_id + "_close",
+                                "fields": {"panel": {"ref": target_id}}}])
+
+
+# The world behind the menu: the meadow, its floor and the player's figure.
+def world():
+    camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 0, -10],
+              "components": [{"class": "Camera", "fields": {
+                  "orthographicSize": 5, "backgroundColor": [0.55, 0.75, 0.92, 1]}}]}
+    backdrop = {"name": "Backdrop", "position": [0, 0, 10], "scale": [1.25, 1.25], "components": [
+        {"class": "SpriteRenderer", "fields": {"sprite": "art/background_meadow.json",
+                                               "sortingLayerName": "Background"}}]}
+    ground = {"name": "Ground", "position": [0, -4.6], "components": [
+        {"class": "SpriteRenderer", "fields": {"sprite": "art/floor_grass.json",
+                                               "drawMode": "tiled", "size": [19.2, 1.0]}}]}
+    figure = {"name": "CharacterStickman", "id": "CharacterStickman", "position": [-5.2, -4.1],
+              "scale": [1.3, 1.3], "children": [
+                  {"name": "Body", "components": [
+                      {"class": "SpriteRenderer", "fields": {"sprite": "art/player_body.json"}}]},
+                  {"name": "Face", "components": [
+                      {"class": "SpriteRenderer", "fields": {"sprite": "art/player_head.json"}}]}]}
+    return [camera, backdrop, ground, figure]
+
+
+def music():
+    def source(name, clip, enabled):
+        return {"name": name, "id": name, "components": [
+            {"class": "AudioSource", "enabled": enabled, "fields": {
+                "clip": clip, "loop": True, "volume": 0.6, "group": "music"}}]}
+    return [source("MusicSound", "music_menu", True), source("StoreSound1", "music_shop", False),
+            source("StoreSound2", "music_shop_bright", False)]
+
+
+# The top bar of the menu: balances and the settings button.
+def counter(name, icon, text_id, x):
+    return node(name, [rect((x, -44), (200, 64), (0, 1)), image(BOX_LIGHT)], [
+        node("Icon", [rect((-66, 0), (44, 44)), image(sprite=icon, raycast=False)]),
+        node("Count", [rect((24, 0), (130, 50)), text("0", 32, WHITE, True, "left")],
+             id=text_id)])
+
+
+def top_bar():
+    return node("Top Bar", [rect((0, -44), (0, 88), (0, 1), (1, 1)), image([0.08, 0.1, 0.14, 0.75])], [
+        counter("Coins", "ui_coin", "TotalCoinsText0", 130),
+        counter("Diamonds", "ui_diamond", "TotalDiamondstext0", 350),
+        gifts(),
+        node("Settings Button", [rect((-60, -44), (72, 64), (1, 1)), image(SLATE),
+                                 button(menu_calls("SettingPanel"))], [
+            node("Icon", [rect((0, 0), (44, 44)), image(sprite="ui_gear", raycast=False)])],
+             id="settingsButton"),
+    ])
+
+
+def boss_marks():
+    marks = []
+    for boss in range(1, 8):
+        x = -240 + (boss - 1) * 80
+        marks.append(node(f"Boss {boss}", [rect((x, 0), (74, 100))], [
+            node(f"Wanted{boss}", [rect((0, 8), (60, 74)), image(sprite="ui_wanted", raycast=False)],
+                 id=f"Wanted{boss}"),
+            node(f"Caught{boss}", [rect((0, 8), (70, 70)), image(sprite="ui_caught", raycast=False)],
+                 id=f"Caught{boss}", active=False),
+            node("Level", [rect((0, -42), (80, 20)), text(f"LEVEL {boss * 10}", 13, PALE, True)])]))
+    return node("Bosses", [rect((-300, 20), (580, 130)), narrow((0, 300), (580, 130)),
+                           image([0.08, 0.1, 0.14, 0.55])], [
+        node("Caption", [rect((0, 52), (400, 22)), text("WANTED BOSSES", 16, YELLOW, True)])] + marks)
+
+
+def gifts():
+    boxes = []
+    for i, level in enumerate((4, 6, 16)):
+        boxes.append(node(f"Gift L{level}", [rect((-76 + i * 76, 0), (72, 76))], [
+            node("Box", [rect((0, 8), (54, 44)), image([1, 1, 1, 0.55], "treasure_box")],
+                 id=f"gift{i}"),
+            node("Level", [rect((0, -28), (72, 18)), text(f"LEVEL {level}", 12, PALE, True)])]))
+    return node("Gift Boxes", [rect((590, -44), (220, 80), (0, 1))], boxes)
+
+
+def boss_shortcuts():
+    names = ["LevelTenBtn", "LevelTowentyBtn", "LevelThirtyBtn", "LevelFortyBtn",
+             "LevelFiftyBtn", "LevelSixtyBtn", "LevelSeventyBtn"]
+    ops = ["LevelTenOpen", "LevelTowentyOpen", "LevelThirtyOpen", "LevelFortyOpen",
+           "LevelFiftyOpen", "LevelSixtyOpen", "LevelSeventyOpen"]
+    return [plain_button(name, f"BOSS {10 * (i + 1)}", RED, (-100, -80), (180, 80),
+                         menu_calls(op), id=name, active=False, font=26, caption="back to it",
+                         icon="ui_skull")
+            for i, (name, op) in enumerate(zip(names, ops))]
+
+
+def menu_panel():
+    column = (230, 0)
+    play_at = (column[0], 60)
+    children = [
+        node("Game Title", [rect((-300, 200), (640, 110)), narrow((0, 560), (640, 110)),
+                            text("RICOCHET", 96, YELLOW, True)]),
+        node("Subtitle", [rect((-300, 135), (640, 40)), narrow((0, 490), (640, 40)),
+                          text("ONE SHOT, MANY BOUNCES", 24, WHITE, True)]),
+        plain_button("PlayerSimpleBtn", "PLAY", GREEN, play_at, (380, 110),
+                     menu_calls("PlayerBtn"), id="PlayerSimpleBtn", font=52),
+        plain_button("Player_First_Btn", "PLAY", GREEN, play_at, (380, 110),
+                     menu_calls("PlayerFirstActive"), id="Player_First_Btn", font=52,
+                     active=False),
+        plain_button("BackingBtn", "MODES", BLUE, (column[0] - 100, -80), (180, 80),
+                     menu_calls("GoToModesSelection"), id="BackingBtn", font=28,
+                     caption="classic · adventure"),
+    ] + boss_shortcuts() + [
+        plain_button("Open_LevelPanel", "LEVELS", ORANGE, (column[0] + 100, -80), (180, 80),
+                     menu_calls("PlayButton", "ModeClick"), id="Open_LevelPanel", font=28,
+                     caption="pick a level"),
+        plain_button("Shop Button", "GUN SHOP", PURPLE, (column[0] - 100, -180), (180, 80),
+                     menu_calls("ComingSoonActive"), id="menuShop", font=26, caption="six guns"),
+        plain_button("Daily Reward Button", "DAILY", GOLD, (column[0] + 100, -180), (180, 80),
+                     menu_calls("ComingSoonActive"), id="menuDaily", font=26,
+                     caption="a gift a day"),
+        node("Links", [rect((230, -282), (460, 60)), narrow((0, -470), (460, 60))], [
+            plain_button("Rate Button", "RATE", GOLD, (-180, 0), (84, 52), menu_calls("RateUs"),
+                         id="menuRate", font=18),
+            plain_button("Facebook Button", "FB", BLUE, (-88, 0), (84, 52), menu_calls("FBUs"),
+                         id="menuFacebook", font=18),
+            plain_button("Youtube Button", "YT", RED, (4, 0), (84, 52), menu_calls("YoutubeUs"),
+                         id="menuYoutube", font=18),
+            plain_button("Twitter Button", "TW", [0.2, 0.63, 0.9, 1], (96, 0), (84, 52),
+                         menu_calls("TwitterUs"), id="menuTwitter", font=18),
+            plain_button("Privacy Button", "PRIVACY", SLATE, (200, 0), (110, 52),
+                         menu_calls("OpenPrivacy2"), id="menuPrivacy", font=16)]),
+        plain_button("Exit Button", "EXIT", SLATE, (-70, 50), (120, 56), menu_calls("ExitButton"),
+                     id="menuExit", font=22) | {"components": [
+                         rect((-70, 50), (120, 56), (1, 0)), image(SLATE),
+                         button(menu_calls("ExitButton"))]},
+        boss_marks(),
+        top_bar(),
+    ]
+    return node("MenuUI", [full()], children, id="MenuUI")
+
+
+# The choice between the classic modes and the adventure chapter.
+def new_modes():
+    def card(name, words, caption, color, x, op):
+        return plain_button(name, words, color, (x, 20), (380, 300), menu_calls(op), font=48,
+                            narrow_at=((0, 230 if x < 0 else -170), (600, 300)),
+                            caption=caption)
+    classic = card("Classic Button", "CLASSIC", "seventy levels in seven modes", BLUE, -220,
+                   "PlayButton")
+    adventure = card("Adventure Button", "ADVENTURE", "ten levels · opens at level 28", ORANGE,
+                     220, "AdventureBtn")
+    return panel("NewModesSelection", [
+        node("Backdrop", [full(), image([0.12, 0.16, 0.24, 0.96])]),
+        title("HOW DO YOU WANT TO PLAY?", 280, 40, narrow_y=500),
+        classic, adventure,
+        plain_button("Back Button", "BACK", SLATE, (0, -280), (240, 70),
+                     menu_calls("BackFromNewModeSelection"), narrow_at=((0, -560), (240, 70)))],
+        dim=False)
+
+
+def star_count(name, text_id, pos, size=26, narrow_at=None):
+    components = [rect(pos, (200, 36))]
+    if narrow_at:
+        components.append(narrow(narrow_at, (200, 36)))
+    return node(name, components, [
+        node("Star", [rect((-40, 0), (32, 32)), image(YELLOW, "ui_star", False)]),
+        node("Count", [rect((30, 0), (100, 36)), text("0", size, WHITE, True, "left")],
+             id=text_id)])
+
+
+MODE_COLOURS = [GREEN, BLUE, ORANGE, PURPLE, GOLD, RED, [0.2, 0.63, 0.9, 1]]
+MODE_STARS = [f"Mode_{k}Stars" for k in range(1, 8)]
+MODE_DONE = ["Ten_Levels", "Towenty_Levels", "Thirty_Levels", "Forty_Levels", "Fifty_Levels",
+             "Sixty_Levels", "Seventy_Levels"]
+
+
+def mode_button(k):
+    first, last = 10 * k + 1, 10 * k + 10
+    x = -420 + (k % 4) * 280
+    narrow_pos = (-150 + (k % 2) * 300, 260 - ((k % 4) // 2) * 380)
+    pictures = node("Pictures", [rect((0, 10), (200, 80))], [
+        node(f"Picture {i + 1}", [rect((-70 + i * 70, 0), (60, 60)),
+                                  image([1, 1, 1, 0.25], "ui_skull" if i == 2 else "ui_star", False)])
+        for i in range(3)], id=f"pictures{k}")
+    calls = menu_calls("ModeClick") + [call("Panel", SELECTION, "LevelSelection", k)]
+    if k == 0:
+        calls += menu_calls("BtnFirstMode")
+    components = [rect((x, -10), (250, 320)), narrow(narrow_pos, (280, 340)),
+                  image(MODE_COLOURS[k]), button(calls)]
+    if k > 0:
+        components.append({"class": "ModeComponent", "fields": {
+            "data": f"stickman_mode{k + 1}", "ShowLevelImages": {"ref": f"pictures{k}"}}})
+    return node(f"Mode {k + 1}", components, [
+        pictures,
+        node("Label", [rect((0, 118), (230, 50)), text(f"MODE {k + 1}", 36, WHITE, True)]),
+        node("Levels", [rect((0, 78), (230, 28)), text(f"LEVELS {first}–{last}", 20, WHITE, True)]),
+        node("Lock", [rect((0, -70), (230, 26)), text(f"beat the boss of level {first - 1}" if k
+                                                       else "open", 16, WHITE)]),
+        star_count("Stars", MODE_STARS[k], (0, -108)),
+        node("Done", [rect((0, -138), (230, 26))], [
+            node("Count", [rect((-45, 0), (60, 26)), text("0", 20, WHITE, True, "right")],
+                 id=MODE_DONE[k]),
+            node("Of", [rect((45, 0), (120, 26)), text("/ 10 done", 18, WHITE, False, "left")])])],
+        id=f"ModeSelect{k}", active=k < 4)
+
+
+def mode_selection():
+    return node("ModeSelectionUI", [full()], [
+        node("Backdrop", [full(), image([0.12, 0.16, 0.24, 1])]),
+        title("CLASSIC MODES", 290, 44, narrow_y=720),
+        star_count("Total Stars", "TotalStarsText0", (480, 290), 30, (0, 650)),
+        node("ModeAnim0", [rect((-420, -10), (270, 340)), narrow((-150, 260), (300, 360)),
+                           {"class": "Animator", "enabled": False,
+                            "fields": {"controller": "ui_pulse"}}], [
+            node("Glow", [full(), image([1, 0.84, 0.3, 0.35], raycast=False)])], id="ModeAnim0"),
+    ] + [mode_button(k) for k in range(7)] + [
+        plain_button("NextArrowBtn", "", SLATE, (590, -10), (70, 120), menu_calls("NextMode"),
+                     id="NextArrowBtn", icon="ui_arrow_right", narrow_at=((390, -500), (90, 90))),
+        plain_button("PrevArrowBtn", "", SLATE, (-590, -10), (70, 120), menu_calls("PrevMode"),
+                     id="PrevArrowBtn", icon="ui_arrow_left", active=False,
+                     narrow_at=((-390, -500), (90, 90))),
+        plain_button("Back Button", "BACK", SLATE, (0, -290), (240, 70),
+                     menu_calls("ModeSelectBackBtn"), narrow_at=((0, -700), (240, 70)))],
+        id="ModeSelectionUI", active=False)
+
+
+# A level button: its label (with the boss tag, the completed tick and the frontier mark as
+# its children 0, 1 and 2), a frame, and the star images as the children of child 2.
+def level_button(name, number, previous, script, x, y, plate, boss=False, narrow_at=None):
+    components = [rect((x, y), (150, 150))]
+    if narrow_at:
+        components.append(narrow(narrow_at, (150, 150)))
+    components += [image(plate), button([call("level_func", {"ref": name}, script, 0)])]
+    components.append({"class": script, "id": name + "_script", "enabled": previous is None})
+    if previous:
+        components.append({"class": "LevelUnlock", "fields": {"PreviousLevel": {"ref": previous}}})
+    label_node = node("Label", [rect((0, 18), (140, 70)), text(str(number), 52, WHITE, True)], [
+        node("Boss", [rect((-54, 40), (34, 34)), image(RED, "ui_skull", False)], active=boss),
+        node("Completed", [rect((54, 40), (34, 34)), image(sprite="ui_tick", raycast=False)],
+             active=False),
+        node("Frontier", [rect((0, 0), (130, 130)), image(sprite="ui_frontier", raycast=False)],
+             active=False)])
+    frame = node("Frame", [rect((0, 0), (150, 150)), image([1, 1, 1, 0.08], raycast=False)])
+    stars = node("Stars", [rect((0, -46), (130, 40))], [
+        node(f"Star{s + 1}", [rect((-40 + 40 * s, 0), (36, 36)), image(YELLOW, "ui_star", False)],
+             active=False) for s in range(3)])
+    return node(name, components, [label_node, frame, stars], id=name)
+
+
+def grid(i):
+    col, row = i % 5, i // 5
+    wide = (-360 + col * 180, 60 - row * 190)
+    tall = (-180 + (i % 3) * 180, 420 - (i // 3) * 190)
+    return wide, tall
+
+
+def level_panel(k):
+    buttons = []
+    for i in range(10):
+        number = 10 * k + i + 1
+        name = f"Level{number}"
+        previous = f"Level{number - 1}" if number > 1 else None
+        wide, tall = grid(i)
+        buttons.append(level_button(name, number, previous, "ButtonScript", *wide, MODE_COLOURS[k],
+                                    boss=number % 10 == 0, narrow_at=tall))
+    return node(f"Level Panel {k + 1}", [full()], [
+        title(f"MODE {k + 1} · LEVELS {10 * k + 1}–{10 * k + 10}", 195, 30, WHITE, narrow_y=570)]
+        + buttons,
+        id=f"levelPanel{k}", active=k == 0)
+
+
+def level_selection():
+    return node("LevelSelectionUI", [full()], [
+        node("Backdrop", [full(), image([0.12, 0.16, 0.24, 1])]),
+        title("SELECT LEVEL", 290, 44, narrow_y=720),
+        star_count("Total Stars", "TotalStarsText1", (480, 290), 30, (0, 650)),
+    ] + [level_panel(k) for k in range(7)] + [
+        plain_button("Back Button", "BACK", SLATE, (0, -290), (240, 70),
+                     menu_calls("LevelSelectionBackButton"), narrow_at=((0, -720), (240, 70)))],
+        id="LevelSelectionUI", active=False)
+
+
+def adventure_mode():
+    buttons = []
+    for i in range(10):
+        name = f"AdventureLevel{i + 1}"
+        previous = f"AdventureLevel{i}" if i else None
+        wide, tall = grid(i)
+        buttons.append(level_button(name, i + 1, previous, "AdventureButtonScript", *wide, ORANGE,
+                                    narrow_at=tall))
+    return node("AdventureMode", [full()], [
+        node("Backdrop", [full(), image([0.2, 0.13, 0.1, 1])]),
+        title("ADVENTURE", 290, 44, [1, 0.6, 0.3, 1], narrow_y=720),
+        node("Subtitle", [rect((0, 240), (700, 30)), narrow((0, 650), (700, 30)), text("ten levels with a hero of their own",
+                                                           22, PALE)]),
+        node("ModeAnim1", [rect((0, 0), (0, 0)), {"class": "Animator", "enabled": False,
+                                                  "fields": {"controller": "ui_pulse"}}], [
+            node("Glow", [rect((-360, 60), (170, 170)), narrow((-180, 420), (170, 170)),
+                          image([1, 0.6, 0.3, 0.35], raycast=False)])],
+             id="ModeAnim1"),
+    ] + buttons + [
+        plain_button("Back Button", "BACK", SLATE, (0, -290), (240, 70),
+                     menu_calls("AdventureModeBackBtn"), narrow_at=((0, -720), (240, 70)))],
+        id="AdventureMode", active=False)
+
+
+# The object of the level-selection controller holds the mode, level and adventure panels,
+# so that it runs, and hears the level buttons, while any of them is open.
+def level_selection_holder():
+    fields = {"levelPanel": [{"ref": f"levelPanel{k}"} for k in range(7)],
+              "Loading": {"ref": "LoadingUi"},
+              "TotalStarsText": [{"ref": "TotalStarsText0"}, {"ref": "TotalStarsText1"}]}
+    for stars, done in zip(MODE_STARS, MODE_DONE):
+        fields[stars] = {"ref": stars}
+        fields[done] = {"ref": done}
+    return node("Level Selection", [full(), {"class": "LevelSelection", "id": "selection",
+                                             "fields": fields}],
+                [mode_selection(), level_selection(), adventure_mode()], id="holder",
+                active=False)
+
+
+def switch_row(name, words, y, switch_id, op):
+    return node(name, [rect((0, y), (420, 80))], [
+        node("Caption", [rect((-80, 0), (220, 50)), text(words, 30, WHITE, True, "left")]),
+        node("Switch", [rect((120, 0), (120, 60)), image(sprite="ui_switch_on"),
+                        button(menu_calls(op))], id=switch_id)])
+
+
+def settings(name, sound_id, music_id, extra):
+    return panel(name, [box((540, 480), [
+        title("SETTINGS", 190, 44, WHITE, 440),
+        switch_row("Sound", "SOUND", 90, sound_id, "sound"),
+        switch_row("Music", "MUSIC", 0, music_id, "music")] + extra + [
+        plain_button("Back Button", "BACK", SLATE, (0, -180), (320, 70),
+                     menu_calls("BackFromSetting"))])], id=name)
+
+
+def exit_dialog(name, question):
+    return panel(name, [box((560, 320), [
+        title("LEAVE THE GAME?", 100, 36, WHITE, 500),
+        node("Question", [rect((0, 30), (500, 40)), text(question, 22, PALE)]),
+        plain_button("No Button", "NO", GREEN, (-120, -80), (200, 70), menu_calls("ExitNo")),
+        plain_button("Yes Button", "YES", RED, (120, -80), (200, 70), menu_calls("ExitYes"))])],
+        id=name)
+
+
+def privacy_panels():
+    consent = panel("Privacy_Panel0", [box((640, 360), [
+        title("YOUR PRIVACY", 130, 36, WHITE, 560),
+        node("Message", [rect((0, 40), (560, 100)), text(
+            "We record how the game is played, never who you are.\nRead how in our privacy policy.",
+            20, PALE)]),
+        plain_button("Policy Button", "READ THE POLICY", BLUE, (-140, -110), (260, 70),
+                     menu_calls("Privacy_link"), font=22),
+        plain_button("Accept Button", "OK", GREEN, (150, -110), (200, 70),
+                     menu_calls("CrossPrivacy"))])], id="Privacy_Panel0")
+    policy = panel("Privacy_Panel1", [box((640, 360), [
+        title("PRIVACY POLICY", 130, 36, WHITE, 560),
+        node("Message", [rect((0, 40), (560, 100)), text(
+            "The policy lives on our web page;\nthe game keeps your progress on this device only.",
+            20, PALE)]),
+        plain_button("Open Button", "OPEN THE PAGE", BLUE, (-140, -110), (260, 70),
+                     menu_calls("OpenPrivacy"), font=22),
+        plain_button("Close Button", "CLOSE", SLATE, (150, -110), (200, 70),
+                     menu_calls("CrossPrivacy"))])], id="Privacy_Panel1")
+    return [consent, policy]
+
+
+def cross_promotion():
+    return panel("crossPromoAd", [box((620, 420), [
+        title("MORE FROM US", 160, 40, YELLOW, 560),
+        node("Card", [rect((0, 20), (520, 200)), image(BOX_LIGHT)], [
+            node("Icon", [rect((-180, 0), (120, 120)), image(sprite="ui_crown", raycast=False)]),
+            node("Name", [rect((60, 40), (320, 40)), text("STICK HEROES", 30, WHITE, True, "left")]),
+            node("Pitch", [rect((60, -20), (320, 60)), text("Another puzzle of angles\nand bounces.",
+                                                             18, PALE, False, "left")])]),
+        plain_button("Close Button", "NO THANKS", SLATE, (0, -150), (260, 64),
+                     menu_calls("Closeeee", "CrossPrivacy") +
+                     [call("Close", {"ref": "promo_close"}, "ClosePanel")],
+                     extra=[{"class": "ClosePanel", "id": "promo_close",
+                             "fields": {"panel": {"ref": "crossPromoAd"}}}])])],
+        id="crossPromoAd")
+
+
+def daily_reward():
+    days = [node(f"Day {d + 1}", [rect((-240 + d * 80, 30), (70, 90)), image(BOX_LIGHT)], [
+        node("Coin", [rect((0, 10), (40, 40)), image(sprite="ui_coin", raycast=False)]),
+        node("Label", [rect((0, -30), (70, 22)), text(f"DAY {d + 1}", 14, PALE, True)])])
+        for d in range(7)]
+    return panel("DailyRewardPanel", [
+        node("Claimed", [rect((0, 200), (400, 40)), text("CLAIMED — COME BACK TOMORROW", 20,
+                                                         GREEN, True)], active=False),
+        box((680, 380), [
+            title("DAILY REWARD", 150, 40, YELLOW, 560),
+            node("Days", [rect((0, 0), (620, 120))], days),
+            node("textTimeDue", [rect((0, -70), (400, 30)), text("", 20, PALE)]),
+            plain_button("GetRewardButton", "CLAIM", GREEN, (0, -140), (260, 70),
+                         menu_calls("BtnFirstClaimReward", "MainMenuPanelActive") +
+                         [call("Close", {"ref": "daily_close"}, "ClosePanel")],
+                         extra=[{"class": "ClosePanel", "id": "daily_close",
+                                 "fields": {"panel": {"ref": "DailyRewardPanel"}}}])],
+            narrow_size=(680, 380))], id="DailyRewardPanel")
+
+
+def later_panel(name, words, extra=()):
+    return panel(name, [box((620, 360), [
+        title(words, 130, 40, WHITE, 560),
+        node("Message", [rect((0, 30), (540, 60)), text("Coming in a later update.", 22, PALE)])]
+        + list(extra) + [close_button(name, (0, -120))])], id=name)
+
+
+def gun_shop():
+    guns = [node(f"GunPanel_{n}", [rect((0, 0), (0, 0))], [
+        node(f"Guns_{n}", [rect((0, 40), (300, 160))]),
+        node(f"FlayrGun{n}", [rect((0, -60), (300, 60))], active=False)], active=n == 1)
+        for n in range(1, 7)]
+    play_buttons = node("SlectLvlsBtn", [rect((0, -200), (600, 70))], [
+        plain_button(f"Play Level {10 * (i + 1)}", f"PLAY LEVEL {10 * (i + 1)}", ORANGE,
+                     (-200 + i * 200, 0), (180, 64), menu_calls(f"SelectLevelActive{10 * (i + 1)}"),
+                     font=20, active=False) for i in range(3)])
+    tutorials = [node(f"Tutorial_select_button{i}", [rect((-200 + i * 200, -120), (60, 60)),
+                                                     image(sprite="ui_hand", raycast=False)],
+                      id=f"Tutorial_select_button{i}", active=False) for i in range(3)]
+    shop_notice = panel("ShopUi", [box((520, 280), [
+        title("NOT ENOUGH COINS", 80, 34, YELLOW, 480),
+        node("Message", [rect((0, 20), (460, 40)), text("Win levels to earn more.", 22, PALE)]),
+        plain_button("Close Button", "OK", SLATE, (0, -80), (200, 64), menu_calls("CloseShop"))])],
+        id="ShopUi")
+    return node("GunSelectionUi", [full()], [
+        node("Backdrop", [full(), image([0.14, 0.12, 0.2, 1])]),
+        title("GUN SHOP", 290, 44, narrow_y=800),
+        counter("Coins", "ui_coin", "TotalCoinsText1", 130) | {"components": [
+            rect((-440, 290), (200, 64)), narrow((-110, 720), (200, 64)), image(BOX_LIGHT)]},
+        counter("Diamonds", "ui_diamond", "TotalDiamondstext1", 350) | {"components": [
+            rect((-220, 290), (200, 64)), narrow((110, 720), (200, 64)), image(BOX_LIGHT)]},
+        node("Tabs", [rect((0, 220), (600, 50))], [
+            plain_button("GunsBtn", "GUNS", BLUE, (-150, 0), (200, 50), [], font=22),
+            plain_button("CharacterBtn", "CHARACTERS", SLATE, (150, 0), (260, 50), [], font=22)]),
+        node("Showroom", [rect((0, 40), (600, 260)), image(BOX_LIGHT)], [
+            node("Message", [rect((0, 0), (560, 60)), text("The gun shop opens in a later update.",
+                                                           24, PALE)])] + guns),
+        play_buttons] + tutorials + [
+        node("Hand", [rect((0, -120), (60, 60)), image(sprite="ui_hand", raycast=False)],
+             id="Hand", active=False),
+        node("Hand2", [rect((200, -120), (60, 60)), image(sprite="ui_hand", raycast=False)],
+             id="Hand2", active=False),
+        node("Massage", [rect((0, 150), (600, 40)), text("Buy this gun to beat the boss!", 24,
+                                                         YELLOW, True)], id="Massage",
+             active=False),
+        plain_button("Back Button", "BACK", SLATE, (0, -290), (240, 70), menu_calls("BackFromGS")),
+        shop_notice], id="GunSelectionUi", active=False)
+
+
+# The first visit's overlays: hints that point the new player from the reward to a level.
+def first_visit():
+    def overlay(i, words, pos, hand_pos):
+        return node(f"BGFirstTime{i}", [full()], [
+            node("Hint", [rect(pos, (620, 50)), image([0, 0, 0, 0.7], raycast=False)], [
+                node("Text", [rect((0, 0), (600, 44)), text(words, 24, YELLOW, True)])]),
+            node("Hand", [rect(hand_pos, (70, 70)), image(sprite="ui_hand", raycast=False)])],
+            id=f"BGFirstTime{i}", active=False)
+    return node("First Visit", [full()], [
+        overlay(0, "Welcome! Claim your first reward", (0, 250), (60, -200)),
+        overlay(1, "A special offer is waiting", (0, 250), (0, 0)),
+        overlay(2, "Tap PLAY to start", (230, 180), (300, 20)),
+        overlay(3, "Start with mode 1", (0, 240), (-380, -60)),
+        overlay(4, "Pick level 1", (0, 240), (-330, 40)),
+        overlay(5, "Pick your first adventure", (0, 240), (-330, 40)),
+        node("HandFirstTime0", [rect((300, 20), (70, 70)), image(sprite="ui_hand", raycast=False)],
+             id="HandFirstTime0", active=False)])
+
+
+def notices():
+    coming_soon = node("ComingSoonText", [rect((0, -40), (520, 90), (0.5, 1)),
+                                          image([0.08, 0.1, 0.14, 0.92]),
+                                          button(menu_calls("ComingSoonDeactive"))], [
+        node("Text", [rect((0, 12), (500, 50)), text("COMING SOON!", 40, YELLOW, True)]),
+        node("Caption", [rect((0, -26), (500, 24)), text("this part of the game is on its way",
+                                                         18, PALE)])],
+        id="ComingSoonText", active=False)
+    loading = node("LoadingUi", [full(), image([0.05, 0.06, 0.09, 0.94])], [
+        node("Text", [rect((0, 0), (600, 80)), text("Loading…", 56, WHITE, True)]),
+        node("Tip", [rect((0, -70), (700, 30)), text("Tip: shots bounce off stone and steel", 22,
+                                                     PALE)])], id="LoadingUi", active=False)
+    return [coming_soon, loading]
+
+
+def main_menu():
+    ids = ["MenuUI", "NewModesSelection", "ModeSelectionUI", "AdventureMode", "LevelSelectionUI",
+           "GunSelectionUi", "ShopUi", "settingPanel", "settingPanel2", "ExitUi", "ExitUi2",
+           "DailyRewardPanel", "LoadingUi", "CharacterStickman", "crossPromoAd", "ComingSoonText",
+           "Player_First_Btn", "PlayerSimpleBtn", "Open_LevelPanel", "Hand", "Hand2", "Massage",
+           "NextArrowBtn", "PrevArrowBtn", "BackingBtn", "LevelTenBtn", "LevelTowentyBtn",
+           "LevelThirtyBtn", "LevelFortyBtn", "LevelFiftyBtn", "LevelSixtyBtn",
+           "LevelSeventyBtn", "MusicSound", "StoreSound1", "StoreSound2"]
+    fields = {name: {"ref": name} for name in ids}
+    fields |= {f"Caught{b}": {"ref": f"Caught{b}"} for b in range(1, 8)}
+    fields |= {f"Wanted{b}": {"ref": f"Wanted{b}"} for b in range(1, 8)}
+    fields |= {
+        "LevelSelectionHolder": {"ref": "holder"},
+        "Privacy_Panel": [{"ref": "Privacy_Panel0"}, {"ref": "Privacy_Panel1"}],
+        "BGFirstTime": [{"ref": f"BGFirstTime{i}"} for i in range(6)],
+        "HandFirstTime": [{"ref": "HandFirstTime0"}],
+        "MenuBtnsHide": [{"ref": i + "_button"} for i in (
+            "BackingBtn", "Open_LevelPanel", "menuShop", "menuDaily", "menuExit", "menuRate",
+            "menuFacebook", "menuYoutube", "menuTwitter", "menuPrivacy")],
+        "soundButton": {"ref": "soundButton"}, "soundButton2": {"ref": "soundButton2"},
+        "musicButton": {"ref": "musicButton"}, "musicButton2": {"ref": "musicButton2"},
+        "soundOnOff": ["art/ui_switch_on.json", "art/ui_switch_off.json"],
+        "TotalCoinsText": [{"ref": "TotalCoinsText0"}, {"ref": "TotalCoinsText1"}],
+        "TotalDiamondstext": [{"ref": "TotalDiamondstext0"}, {"ref": "TotalDiamondstext1"}],
+        "gift_Boxes": [{"ref": f"gift{i}"} for i in range(3)],
+        "ModeSelect": [{"ref": f"ModeSelect{k}"} for k in range(7)],
+        "ModeAnim": [{"ref": "ModeAnim0"}, {"ref": "ModeAnim1"}],
+        "Tutorial_select_button": [{"ref": f"Tutorial_select_button{i}"} for i in range(3)],
+    }
+    return {"name": "MainMenu", "id": "menuObject",
+            "components": [{"class": "MainMenu", "id": "menu", "fields": fields}]}
+
+
+def give_button_ids(tree):
+    """Button components get ids so that MenuBtnsHide can name them: <object id>_button."""
+    if tree.get("id"):
+        for component in tree.get("components", []):
+            if component["class"] == "Button":
+                component["id"] = tree["id"] + "_button"
+    for child in tree.get("children", []):
+        give_button_ids(child)
+
+
+def scene():
+    canvas = node("Menu Canvas", [{"class": "Canvas", "fields": {"sortingOrder": 0}}], [
+        menu_panel(), new_modes(), level_selection_holder(), gun_shop(),
+        later_panel("Character Selection", "CHARACTERS"),
+        later_panel("Gun Customisation", "CUSTOMISE"),
+        settings("settingPanel", "soundButton", "musicButton", [
+            plain_button("Rate Button", "RATE US", GOLD, (0, -90), (320, 70), menu_calls("rateus"))]),
+        settings("settingPanel2", "soundButton2", "musicButton2", []),
+        exit_dialog("ExitUi", "Your progress is saved."),
+        exit_dialog("ExitUi2", "Your progress is saved; come back soon!"),
+        daily_reward(), cross_promotion(),
+        later_panel("Rate Us Panel", "RATE US"), later_panel("Share Panel", "SHARE"),
+        later_panel("House Ads", "OUR OTHER GAMES")] + privacy_panels())
+    overlay = node("Overlay Canvas", [{"class": "Canvas", "fields": {"sortingOrder": 10}}],
+                   [first_visit()] + notices())
+    for tree in (canvas, overlay):
+        give_button_ids(tree)
+    # Panels of later work are present for the set-up's steps; their names are what the
+    # later handlers will look for.
+    return {"objects": world() + music() + [main_menu(), canvas, overlay]}
+
+
+def main():
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    path = os.path.join(root, "content", "scenes", "3_MainMenu.json")
+    with open(path, "w") as out:
+        json.dump(scene(), out, indent=1, ensure_ascii=False)
+        out.write("\n")
+    print("written:", path)
+
+
+if __name__ == "__main__":
+    main()
