@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "level/game_events.h"
@@ -9,6 +11,7 @@
 #include "platform/physics.h"
 #include "platform/rendering.h"
 #include "platform/ui.h"
+#include "tests/kit/content_without.h"
 #include "tests/kit/input_events.h"
 #include "tests/kit/test_world.h"
 #include "weapon/bullet_script.h"
@@ -22,7 +25,8 @@ struct Play {
     int completes = 0;
     int gameOvers = 0;
 
-    explicit Play(const char* scene) {
+    explicit Play(const char* scene, std::filesystem::path content = RC_CONTENT_DIR)
+        : world(std::move(content)) {
         world.loadScene(SceneManager::buildIndexOf(scene));
         GameEvents::OnGameComplete.subscribe([this](Object*, const EventArgs&) { ++completes; });
         GameEvents::OnGameOver.subscribe([this](Object*, const EventArgs&) { ++gameOvers; });
@@ -137,7 +141,8 @@ TEST(Levels, RestartBuildsAFreshRun) {
 }
 
 TEST(Levels, HomeAndTheShopShortcutsKeepTheLevelWhileThereIsNoMenu) {
-    Play play("Level2");
+    const test::ContentWithout noMenu{"3_MainMenu"};
+    Play play("Level2", noMenu.path());
     play.ui().HomeButton();
     play.world.stepSeconds(0.5);
     play.ui().StoreBtnClick1();

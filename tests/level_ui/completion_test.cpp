@@ -2,8 +2,10 @@
 // build index and in the first level as the player wins it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ads/loading_ad_panel.h"
@@ -21,6 +23,7 @@
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/ui.h"
+#include "tests/kit/content_without.h"
 #include "tests/kit/input_events.h"
 #include "tests/kit/test_world.h"
 #include "tests/level_ui/small_level.h"
@@ -47,7 +50,8 @@ std::set<int> shownEntries(const std::vector<Ref<GameObject>>& objects) {
 struct Finish {
     TestWorld world;
 
-    explicit Finish(int buildIndex) {
+    explicit Finish(int buildIndex, std::filesystem::path content = RC_CONTENT_DIR)
+        : world(std::move(content)) {
         AnalyticsControl::reset();
         DeviceControl::reset();
         world.loadSceneText(smallLevelScene(gameTemplates, 0), SceneManager::sceneName(buildIndex),
@@ -534,8 +538,9 @@ TEST(Completion, TheShopDetourBeforeABossRequestsTheGuidedVisit) {
         {71, false, {"IsStoreBoss8", "IsFalseMenu"}, false},
         {41, false, {}, false},
     };
+    const ContentWithout noMenu{"3_MainMenu"};  // the refused load is what the log tells
     for (const auto& c : cases) {
-        Finish level(c.scene);
+        Finish level(c.scene, noMenu.path());
         if (c.gunChosen) SaveStore::setInt("SelectBtn10", 1);
         level.win();
         level.toPanel();
@@ -556,7 +561,8 @@ TEST(Completion, TheShopDetourBeforeABossRequestsTheGuidedVisit) {
 }
 
 TEST(Completion, TheMenuButtonLeavesWithItsFlagsAndComesBackWhileTheMenuIsNotBuilt) {
-    Finish level(7);
+    const ContentWithout noMenu{"3_MainMenu"};
+    Finish level(7, noMenu.path());
     level.win();
     level.toPanel();
     level.ui().Next_MainMenu();

@@ -11,6 +11,7 @@
 #include "platform/audio.h"
 #include "platform/device.h"
 #include "platform/ui.h"
+#include "tests/kit/content_without.h"
 #include "tests/level_ui/small_level.h"
 
 namespace rc::test {
@@ -119,9 +120,10 @@ TEST(InGameUI, EveryWayHomeLeavesTheLevelPlayableWhileTheMenuIsNotBuilt) {
         {"first home", &InGameUI::Home_MainMenuActiver},
         {"menu after a win", &InGameUI::Next_MainMenu},
     };
+    const ContentWithout noMenu{"3_MainMenu"};
     for (const auto& c : cases) {
         for (const bool paused : {false, true}) {
-            TestWorld world;
+            TestWorld world(noMenu.path());
             world.loadScene(3);
             world.step();
             InGameUI& ui = *InGameUI::instance;
@@ -137,6 +139,18 @@ TEST(InGameUI, EveryWayHomeLeavesTheLevelPlayableWhileTheMenuIsNotBuilt) {
             EXPECT_EQ(Time::timeScale(), 0) << c.way;
             EXPECT_TRUE(AudioListener::isPaused()) << c.way;
         }
+    }
+}
+
+TEST(InGameUI, EveryWayHomeReachesTheMenu) {
+    for (auto act : {&InGameUI::HomeButton, &InGameUI::HomePauseFailActiver,
+                     &InGameUI::Home_MainMenuActiver, &InGameUI::Next_MainMenu}) {
+        TestWorld world;
+        world.loadScene(3);
+        world.step();
+        (InGameUI::instance.get()->*act)();
+        world.stepSeconds(1);
+        EXPECT_EQ(SceneManager::activeSceneName(), "3_MainMenu");
     }
 }
 
