@@ -189,6 +189,23 @@ TEST_F(App, APresetIsWrittenWholeOrRefusedBeforeAnythingIsWritten) {
     }
 }
 
+// Back on the menu opens the exit dialog and its Yes ends the run at once, with the save
+// on disk.
+TEST_F(App, TheMenusExitDialogQuitsCleanly) {
+    const auto preset =
+        writeFile(path("preset.json"), R"({"FirstTime": 1, "Session": 0, "LevelOneFirsttime": 1})");
+    const auto script = writeFile(path("exit.replay"), "200 key back\n230 tap Yes Button\n");
+    const auto run =
+        headless("data", {"--preset", preset.string(), "--replay", script.string(), "--frames",
+                          "2000", "--state-dump", path("dump.json").string()});
+    EXPECT_EQ(run.code, 0) << run.err;
+    const auto dump = nlohmann::json::parse(readText(path("dump.json")));
+    EXPECT_EQ(dump["scene"], "3_MainMenu");
+    EXPECT_LT(dump["frame"].get<int>(), 300);
+    EXPECT_TRUE(fs::exists(path("data") / "save.db"));
+    EXPECT_EQ(dump["store"]["Gun0"]["value"], 1);
+}
+
 TEST_F(App, HelpNamesEveryOption) {
     const auto run = runApp(dir_.path(), {"--help"});
     EXPECT_EQ(run.code, 0);
