@@ -83,6 +83,12 @@ const std::vector<const ClassInfo*>& classes() {
 void resetAllStatics() {
     for (const auto* c : tables().ordered)
         if (c->resetStatics) c->resetStatics();
+    resetRunStatics();
+}
+
+void resetRunStatics() {
+    for (const auto* c : tables().ordered)
+        if (c->resetRunStatics) c->resetRunStatics();
 }
 
 bool call(Behaviour& target, std::string_view operation, const OpArg& arg) {

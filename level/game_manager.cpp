@@ -129,6 +129,8 @@ Ref<GameManager> GameManager::instance;
 
 void GameManager::awake() {
     instance = this;
+    // A restart is a new run: what the level's objects counted in the last one goes.
+    Registry::resetRunStatics();
     replaceWithCopy<LevelScreen>(inGameUITemplate, "interface");
     replaceWithCopy<SoundController>(soundControllerTemplate, "sound holder");
     transform().setPosition({0, 0, 0});

@@ -1,7 +1,11 @@
 #include "level/killed_enemy.h"
 
 #include <array>
+#include <string>
 #include <string_view>
+
+#include "level/game_events.h"
+#include "level/game_manager.h"
 
 namespace rc {
 namespace {
@@ -29,6 +33,30 @@ bool KilledEnemy::mark(GameObject& root) {
     if (isKilled(root)) return false;
     root.addComponent<KilledEnemy>();
     clearEnemyTags(root);
+    return true;
+}
+
+GameObject& KilledEnemy::rootOf(GameObject& part) {
+    const Transform* parent = part.transform().parent();
+    if (parent && parent->parent()) return parent->parent()->gameObject();
+    GameObject& top = parent ? parent->gameObject() : part;
+    // Once that enemy is down, later contacts with its parts have nothing new to say.
+    if (!isKilled(top))
+        log::warning("enemy part '" + part.name() +
+                     "' has no grandparent; its top object stands in");
+    return top;
+}
+
+bool KilledEnemy::countDown(GameObject& root, int kills) {
+    if (!mark(root)) return false;
+    GameManager* level = GameManager::instance.get();
+    if (!level) {
+        log::warning("'" + root.name() + "' was killed outside a level; nothing counts it");
+        return true;
+    }
+    const bool wasLeft = level->StickManCount > 0;
+    level->StickManCount -= kills;
+    if (wasLeft && level->StickManCount <= 0) GameEvents::raiseGameComplete();
     return true;
 }
 

@@ -17,6 +17,19 @@ public:
     /// below it. Returns true for the path that made the kill, false (changing nothing) when
     /// the enemy was already down.
     static bool mark(GameObject& root);
+
+    /// The root of the enemy that the part `part` (a collider object named with "Stickman")
+    /// belongs to: its grandparent, which carries the enemy's animator and walker. A part
+    /// with fewer ancestors goes as far up as it has (its parent, or itself), with a log line,
+    /// so that such an enemy is still counted once and removed.
+    static GameObject& rootOf(GameObject& part);
+    /// The kill of the level objects (explosives, traps, obstacles, blades): marks `root`
+    /// down and lowers the running level's `StickManCount` by `kills` (some scenes count a kill
+    /// twice). Raises game complete when this kill takes the count from above 0 to 0 or below,
+    /// so one kill completes the level at most once. Returns false, changing nothing, when the
+    /// enemy was already down. Without a running level the enemy is still marked and only the
+    /// count is skipped, with a log line.
+    static bool countDown(GameObject& root, int kills = 1);
 };
 
 }  // namespace rc

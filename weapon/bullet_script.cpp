@@ -6,6 +6,7 @@
 
 #include "level/balances.h"
 #include "level/game_events.h"
+#include "level/killed_enemy.h"
 #include "level/level_screen.h"
 #include "level/save_keys.h"
 #include "level/scene_rules.h"
@@ -490,6 +491,10 @@ void BulletScript::skeleton(const Contact& c) {
 void BulletScript::killEnemy(const Contact& c, const EnemyKind& kind) {
     GameObject* part = parentOf(c.hit);
     GameObject* root = part ? parentOf(*part) : nullptr;
+    // An enemy that another path has killed lost its tags with it, so only a part tagged
+    // again by hand could get here; it is down already and counts no more.
+    GameObject& down = KilledEnemy::rootOf(c.hit);
+    if (KilledEnemy::isKilled(down)) return;
     enemyHit = root;
     if (!kind.animatorOnRoot) {
         if (Animator* animator = animatorOf(part)) {
@@ -503,6 +508,7 @@ void BulletScript::killEnemy(const Contact& c, const EnemyKind& kind) {
     // The kill counts before the projectile's own end is judged, so that the last enemy
     // killed with the last shot wins the level.
     countKill(kind.tag);
+    KilledEnemy::mark(down);
     deactivate();
     GameObject::destroy(&c.hit);
     const bool stay = scenes::holds(sceneRules, Rule::SkeletonsStay);
@@ -516,8 +522,8 @@ void BulletScript::killEnemy(const Contact& c, const EnemyKind& kind) {
 }
 
 // The first kill of a flight takes the count afresh, which corrects it for enemies that
-// explosions killed meanwhile; the part just hit is destroyed only at the end of the frame
-// and so still counts.
+// explosions killed meanwhile: those lost their tags when they went down, although they stay
+// a few seconds. The part just hit is marked only after the recount and so still counts.
 void BulletScript::countKill(std::string_view tag) {
     GameManager* level = gameManager.get();
     if (!level) return;

@@ -107,6 +107,9 @@ public:
     std::vector<OperationInfo> operations;
     /// Resets the class-wide members; may be empty.
     std::function<void()> resetStatics;
+    /// Resets the class-wide members that belong to one level run (a counter of the run's
+    /// hits, say), so that a restart starts afresh; may be empty. Also part of a full reset.
+    std::function<void()> resetRunStatics;
     /// Whether the state dump lists this class's fields.
     bool inspectable = false;
     /// Whether the class has frame calls of its own; the frame skips the others.
@@ -130,6 +133,9 @@ const ClassInfo* find(std::type_index type);
 const std::vector<const ClassInfo*>& classes();
 /// Resets the class-wide members of every registered class (tests, app restart).
 void resetAllStatics();
+/// Resets the per-run class-wide members of every registered class; the level controller
+/// calls it as a level run starts.
+void resetRunStatics();
 /// Calls `operation` on `target` with `arg`; false (and a log line) when the operation is
 /// unknown or the argument does not fit.
 bool call(Behaviour& target, std::string_view operation, const OpArg& arg = {});
@@ -311,6 +317,12 @@ public:
 
     ClassBuilder& statics(std::function<void()> reset) {
         info_.resetStatics = std::move(reset);
+        return *this;
+    }
+
+    /// The reset of the class-wide members that last one level run.
+    ClassBuilder& runStatics(std::function<void()> reset) {
+        info_.resetRunStatics = std::move(reset);
         return *this;
     }
 
