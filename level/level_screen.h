@@ -58,6 +58,8 @@ public:
     Ref<GameObject> HintBulb;
     Ref<GameObject> HintBulbPerma;
     Ref<GameObject> helphandl3;
+    /// The level-17 overlay that the captive's switch hides.
+    Ref<GameObject> level_17;
 
     /// Won, or lost and not yet resumed by a second chance.
     bool outcomeDecided() const { return completionBegun || lost; }
@@ -74,6 +76,8 @@ public:
 
     /// Opens the failure panel directly.
     virtual void FailActive() = 0;
+    /// Shows the celebration of a won level at once (scene rules of the explosives).
+    virtual void CongratesPanelActive() = 0;
     /// The time warning's banner.
     virtual void StartTextAnimation() = 0;
 };

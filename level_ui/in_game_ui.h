@@ -103,7 +103,7 @@ public:
     void StartTextAnimation() override;
     // Completion: the celebration, the panel, the coins, the stars and the ways on.
     void OnGameComplete(Object* sender, const EventArgs& args);
-    void CongratesPanelActive();
+    void CongratesPanelActive() override;
     void StarsCongActive1();
     void StarsCongActive2();
     void StarsCongActive3();

@@ -10,7 +10,6 @@ namespace rc {
 struct InGameUIHints {
     Ref<GameObject> shoothelphand;
     Ref<GameObject> StoreGuide;
-    Ref<GameObject> level_17;
 };
 
 }  // namespace rc

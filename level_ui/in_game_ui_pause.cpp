@@ -65,7 +65,7 @@ const bool registered = registerClass<InGameUI>("InGameUI", [](ClassBuilder<InGa
     RC_FIELDS(c, failed, fail_ad_bool, PanelsEnabled, completionBegun, lost, hasFocus,
               levelVersionCode, TotalRecievedCoins, Clock, Alarm, Clocktick, soundmixer,
               BloodEffect, Lasers, characters_new, MoveSlider, shoot_collider_obj, Hint, help,
-              lvl20RescueText);
+              lvl20RescueText, level_17);
     // The display.
     RC_FIELDS(c, HudUI, ShootBtn, PauseBtn, TimeBar, ButtonHider, HintBulbPerma, LevelNo,
               LevelStarterTxt, TargetShotText, TargetTimeText, TargetCompleteText, LaserCountText,
@@ -86,7 +86,7 @@ const bool registered = registerClass<InGameUI>("InGameUI", [](ClassBuilder<InGa
     // Second chances.
     RC_FIELDS(c, ReloadRewardPanel, TimerRewardPanel);
     // Hints.
-    RC_FIELDS(c, HintBulb, shoothelphand, helphandl3, StoreGuide, level_17);
+    RC_FIELDS(c, HintBulb, shoothelphand, helphandl3, StoreGuide);
 
     RC_CLASS_FIELDS(c, isSound, isMusic, failcount, home, isRestart, isGuideToStore);
     // Display, music and captive cry.

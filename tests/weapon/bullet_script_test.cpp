@@ -51,8 +51,10 @@ class ContactRules : public ::testing::TestWithParam<ContactCase> {};
 
 TEST_P(ContactRules, EveryMatchingRuleApplies) {
     const ContactCase& c = GetParam();
+    // Switched off, so that the object keeps the flag for the test to see instead of acting
+    // on it in the same frame.
     const std::string component =
-        *c.className ? R"({"class": ")" + std::string(c.className) + R"("})" : "";
+        *c.className ? R"({"class": ")" + std::string(c.className) + R"(", "enabled": false})" : "";
     WeaponRun run({.objects = block(c.name, c.tag, -3, 0, component)});
     run.fire(ahead);
     stepToContact(run);

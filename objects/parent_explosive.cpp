@@ -1,0 +1,36 @@
+#include "objects/parent_explosive.h"
+
+#include "level/killed_enemy.h"
+#include "objects/blast.h"
+
+namespace rc {
+namespace {
+
+const bool registered =
+    registerClass<ParentExplosive>("ParentExplosive", [](ClassBuilder<ParentExplosive>& c) {
+        RC_FIELDS(c, Stickman, Barrels);
+        RC_OPERATIONS(c, Explode);
+        c.inspectable();
+    });
+
+}  // namespace
+
+// The enemy it removes is a kill like any other: counted once, so that the level can still
+// be won.
+void ParentExplosive::Explode() {
+    if (Stickman) {
+        if (GameObject* part = blast::liveEnemyPart(Stickman))
+            KilledEnemy::countDown(KilledEnemy::rootOf(*part));
+        GameObject::destroy(Stickman.get());
+    } else {
+        GameObject::destroy(&gameObject());
+    }
+    if (!Barrels) {
+        GameObject::destroy(&gameObject());
+        return;
+    }
+    GameObject::destroy(Barrels.get());
+    log::info("+++++++++++++++++++++++++++++");
+}
+
+}  // namespace rc
