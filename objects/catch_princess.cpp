@@ -36,7 +36,6 @@ void CatchPrincess::touch(GameObject& other) {
         if (auto* blade = other.getComponent<Cutter>()) blade->Charge = true;
 }
 
-// The failure panel opens at once; a level already won keeps its completion.
 void CatchPrincess::pressSwitch(GameObject& button) {
     if (Transform* light = button.transform().getChild(0)) light->gameObject().setActive(true);
     GameManager* level = GameManager::instance.get();
@@ -44,7 +43,7 @@ void CatchPrincess::pressSwitch(GameObject& button) {
         if (auto* animator = level->shootareadefault->getComponent<Animator>())
             animator->setTrigger("move");
     LevelScreen* ui = LevelScreen::instance.get();
-    if (!ui || ui->completionBegun) return;
+    if (!ui) return;
     ui->FailActive();
     if (ui->level_17) ui->level_17->setActive(false);
 }
