@@ -16,11 +16,14 @@ const bool registered =
 }  // namespace
 
 // The enemy it removes is a kill like any other: counted once, so that the level can still
-// be won.
+// be won, and taken whole rather than leaving its look standing without its hit part.
 void ParentExplosive::Explode() {
     if (Stickman) {
-        if (GameObject* part = blast::liveEnemyPart(Stickman))
-            KilledEnemy::countDown(KilledEnemy::rootOf(*part));
+        if (GameObject* part = blast::liveEnemyPart(Stickman)) {
+            GameObject& enemy = KilledEnemy::rootOf(*part);
+            KilledEnemy::countDown(enemy);
+            GameObject::destroy(&enemy);
+        }
         GameObject::destroy(Stickman.get());
     } else {
         GameObject::destroy(&gameObject());

@@ -13,7 +13,7 @@ public:
     /// The barrel in the zone, or none.
     Ref<GameObject> Barrels;
 
-    /// Removes the enemy in reach, counting it once, or the pair itself, then the barrel.
+    /// Removes the enemy in reach (counting it once) or else the pair itself, then the barrel.
     void Explode();
 };
 
