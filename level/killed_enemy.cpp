@@ -6,12 +6,14 @@
 
 #include "level/game_events.h"
 #include "level/game_manager.h"
+#include "platform/engine/event_counts.h"
 
 namespace rc {
 namespace {
 
-const bool registered =
-    registerClass<KilledEnemy>("KilledEnemy", [](ClassBuilder<KilledEnemy>&) {});
+// Listed by the state dump, so that it shows which enemies are down while they are still there.
+const bool registered = registerClass<KilledEnemy>(
+    "KilledEnemy", [](ClassBuilder<KilledEnemy>& c) { c.inspectable(); });
 
 constexpr std::array<std::string_view, 2> enemyTags{"Enemy", "Skeleton"};
 
@@ -33,6 +35,7 @@ bool KilledEnemy::mark(GameObject& root) {
     if (isKilled(root)) return false;
     root.addComponent<KilledEnemy>();
     clearEnemyTags(root);
+    EventCounts::raised("EnemyKilled");
     return true;
 }
 

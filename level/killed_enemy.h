@@ -14,8 +14,8 @@ public:
     /// Whether the enemy whose root is `root` is already down.
     static bool isKilled(const GameObject& root);
     /// Marks `root` down and clears the "Enemy" and "Skeleton" tags of it and of every object
-    /// below it. Returns true for the path that made the kill, false (changing nothing) when
-    /// the enemy was already down.
+    /// below it; the run's tally of events counts it as "EnemyKilled". Returns true for the path
+    /// that made the kill, false (changing nothing) when the enemy was already down.
     static bool mark(GameObject& root);
 
     /// The root of the enemy that the part `part` (a collider object named with "Stickman")

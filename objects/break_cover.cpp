@@ -2,6 +2,7 @@
 
 #include "platform/animation.h"
 #include "platform/audio.h"
+#include "platform/engine/event_counts.h"
 #include "platform/physics.h"
 
 namespace rc {
@@ -34,6 +35,7 @@ void BreakCover::start() {
 void BreakCover::update() {
     if (!BreakCovers || broken_) return;
     broken_ = true;
+    EventCounts::raised("BreakCover.BreakCovers");
     if (HitCover) {
         HitCover->setActive(true);
         if (auto* crack = HitCover->getComponent<AudioSource>()) crack->setEnabled(true);

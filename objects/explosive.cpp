@@ -8,6 +8,7 @@
 #include "objects/effect_pool.h"
 #include "objects/stick_man_obstacle.h"
 #include "platform/animation.h"
+#include "platform/engine/event_counts.h"
 #include "platform/physics.h"
 
 namespace rc {
@@ -60,6 +61,7 @@ void Explosive::onTriggerExit2D(Collider2D& other) {
 void Explosive::Explode() {
     if (destroyed) return;
     destroyed = true;
+    EventCounts::raised("Explosive.Explode");
     blastPosition_ = transform().position();
     blastRotation_ = transform().eulerAngles().z;
     GameObject* part = blast::liveEnemyPart(stickmans);

@@ -7,6 +7,7 @@
 #include "objects/blast.h"
 #include "objects/effect_pool.h"
 #include "objects/stick_man_obstacle.h"
+#include "platform/engine/event_counts.h"
 #include "platform/physics.h"
 
 namespace rc {
@@ -76,6 +77,7 @@ void Explosive1::onCollisionEnter2D(const Collision2D& collision) {
 void Explosive1::Explode() {
     if (destroyed) return;
     destroyed = true;
+    EventCounts::raised("Explosive1.Explode");
     GameObject* part = blast::liveEnemyPart(stickmans);
     if (part) blast::playExplosion(soundcontrol);
     blast::beforeBarrelBlast();

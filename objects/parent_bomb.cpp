@@ -5,6 +5,7 @@
 #include "level/scene_rules.h"
 #include "objects/blast.h"
 #include "objects/effect_pool.h"
+#include "platform/engine/event_counts.h"
 
 namespace rc {
 namespace {
@@ -42,6 +43,7 @@ void ParentBomb::update() {
 }
 
 void ParentBomb::goOff() {
+    EventCounts::raised("ParentBomb.explode");
     blast::playExplosion(soundcontrol);
     if (GameObject* part = blast::liveEnemyPart(StickMan)) {
         EffectPool::show(ExplosionEffect, blast::at(gameObject()));

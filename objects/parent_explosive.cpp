@@ -2,6 +2,7 @@
 
 #include "level/killed_enemy.h"
 #include "objects/blast.h"
+#include "platform/engine/event_counts.h"
 
 namespace rc {
 namespace {
@@ -18,6 +19,9 @@ const bool registered =
 // The enemy it removes is a kill like any other: counted once, so that the level can still
 // be won, and taken whole rather than leaving its look standing without its hit part.
 void ParentExplosive::Explode() {
+    if (wentOff_) return;
+    wentOff_ = true;
+    EventCounts::raised("ParentExplosive.Explode");
     if (Stickman) {
         if (GameObject* part = blast::liveEnemyPart(Stickman)) {
             GameObject& enemy = KilledEnemy::rootOf(*part);

@@ -13,8 +13,12 @@ public:
     /// The barrel in the zone, or none.
     Ref<GameObject> Barrels;
 
-    /// Removes the enemy in reach (counting it once) or else the pair itself, then the barrel.
+    /// Removes the enemy in reach (counting it once) or else the pair itself, then the barrel;
+    /// once only.
     void Explode();
+
+private:
+    bool wentOff_ = false;
 };
 
 }  // namespace rc

@@ -3,6 +3,7 @@
 #include "level/killed_enemy.h"
 #include "objects/blast.h"
 #include "objects/effect_pool.h"
+#include "platform/engine/event_counts.h"
 
 namespace rc {
 namespace {
@@ -34,6 +35,7 @@ void ShortCircuitBlast::start() {
 void ShortCircuitBlast::CutCircuitShort() {
     if (wentOff || !Stickman) return;
     wentOff = true;
+    EventCounts::raised("ShortCircuitBlast.CutCircuitShort");
     blast::playExplosion(soundcontrol_);
     GameObject& enemy = *Stickman;
     EffectPool::show(BloodEffect, blast::at(enemy), 0, bloodShownFor);

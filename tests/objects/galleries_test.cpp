@@ -1,12 +1,19 @@
 // The gallery scenes of content/demo/ played headless from their replays, as the executable
-// plays them: every object is set off and ends as it should.
+// plays them: every object is set off and ends as it should, and each enemy goes down once.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "engine/analytics/event_counts_control.h"
 #include "engine/replay/replay_file.h"
+#include "level/game_manager.h"
+#include "level_ui/in_game_ui.h"
+#include "objects/explosive.h"
+#include "objects/explosive1.h"
+#include "objects/parent_bomb.h"
+#include "objects/short_circuit_blast.h"
 #include "tests/kit/test_world.h"
 
 namespace rc::test {
@@ -19,6 +26,12 @@ std::string demoFile(const std::string& name) {
     return text.str();
 }
 
+long raised(std::string_view event) {
+    const auto& counts = EventCountsControl::counts();
+    const auto found = counts.find(event);
+    return found == counts.end() ? 0 : found->second;
+}
+
 struct Gallery {
     ReplayScript script;
     TestWorld world;
@@ -26,6 +39,7 @@ struct Gallery {
     explicit Gallery(const std::string& name)
         : script(readReplayFile(std::string(RC_CONTENT_DIR) + "/demo/" + name + ".replay")),
           world(RC_CONTENT_DIR, script.events) {
+        EventCountsControl::reset();
         world.loadSceneText(demoFile(name + ".json"), name);
         world.step(static_cast<int>(script.events.back().frame));
     }
@@ -52,6 +66,43 @@ TEST(Galleries, TheWalkersPatrolTurnAndTheOneInTheDeathZoneIsGone) {
     }
     EXPECT_FALSE(g.world.field<bool>(g.world.object("Patrol"), "CharacteMove", "IsRight"))
         << "it turned at the ledge's right edge";
+}
+
+void expectWonOnce(const std::string& gallery, int enemies) {
+    EXPECT_EQ(GameManager::instance->StickManCount, 0) << gallery;
+    EXPECT_EQ(raised("EnemyKilled"), enemies) << gallery << ": each enemy goes down once";
+    EXPECT_GE(raised("OnGameComplete"), 1) << gallery;
+    EXPECT_EQ(raised("OnGameOver"), 0) << gallery;
+    EXPECT_TRUE(InGameUI::instance->GameCompleteUI->activeInHierarchy()) << gallery;
+}
+
+TEST(Galleries, TheExplosivesGalleryGoesOffWholeAndIsWon) {
+    Gallery g("explosives");
+    expectWonOnce("explosives", 7);
+    for (const char* charge : {"Explosive.Explode", "Explosive1.Explode", "ParentExplosive.Explode",
+                               "ShortCircuitBlast.CutCircuitShort"})
+        EXPECT_EQ(raised(charge), 1) << charge;
+    EXPECT_EQ(raised("ParentBomb.explode"), 2) << "the dropped bomb and the one on the ledge";
+    EXPECT_TRUE(findObjectsOfType<Explosive>().empty());
+    EXPECT_TRUE(findObjectsOfType<Explosive1>().empty());
+    EXPECT_TRUE(findObjectsOfType<ParentBomb>().empty());
+    EXPECT_TRUE(findObjectsOfType<ShortCircuitBlast>().empty());
+    EXPECT_FALSE(GameObject::find("Explosive Pair")) << "the pair's barrels went with it";
+}
+
+TEST(Galleries, TheObstaclesGallerySetsEveryObstacleOffFreesTheCaptiveAndIsWon) {
+    Gallery g("obstacles_and_captives");
+    expectWonOnce("obstacles_and_captives", 3);
+    TestWorld& w = g.world;
+    EXPECT_TRUE(w.field<bool>(w.object("Cutter"), "Cutter", "Charge")) << "by the catcher";
+    EXPECT_EQ(w.field<int>(w.object("Plank"), "WoodScript", "condition"), 3);
+    EXPECT_EQ(raised("BreakCover.BreakCovers"), 1);
+    EXPECT_FALSE(w.object("Current Zap")->activeSelf());
+    EXPECT_TRUE(w.field<Ref<GameObject>>(w.object("Falling Ball"), "BallFalling", "otherObject"));
+    EXPECT_TRUE(w.object("Blades")->activeInHierarchy());
+    EXPECT_TRUE(w.object("Freed Pose")->activeSelf());
+    EXPECT_FALSE(w.object("Captive Pose")->activeSelf());
+    EXPECT_FALSE(w.object("Cage"));
 }
 
 }  // namespace
