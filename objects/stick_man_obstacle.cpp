@@ -69,8 +69,11 @@ void StickManObstacle::start() {
     gameManager = findObjectOfType<GameManager>();
 }
 
+// Setting the scale wakes the body, so it is set only when it differs: a resting obstacle may
+// sleep.
 void StickManObstacle::fixedUpdate() {
-    if (auto* body = getComponent<Rigidbody2D>()) body->setGravityScale(gravity);
+    auto* body = getComponent<Rigidbody2D>();
+    if (body && body->gravityScale() != gravity) body->setGravityScale(gravity);
 }
 
 // A plank's push lasts until the first clearing call, half a second after it began.
