@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/animation.h"
 #include "platform/physics.h"
 #include "tests/objects/objects_level.h"
@@ -121,6 +123,30 @@ TEST(BallFalling, TheBallOnTheButtonStartsTheButtonAndTheSpikes) {
         run.world.field<Ref<GameObject>>(run.world.object("Ball"), "BallFalling", "otherObject")
             .get(),
         run.world.object("Button"));
+}
+
+// The figure's capture marker on the platform's base lets the platform carry the figure; with
+// no platform in the scene the touch is told once and changes nothing.
+TEST(BaseCaptureScript, TouchingTheBasesCapturesThePlatformOrIsToldOnceWithoutOne) {
+    for (const bool platform : {true, false}) {
+        const std::string marker = R"({"template": "BaseCapture", "position": [3, 2],
+            "components": [{"class": "Rigidbody2D", "fields": {"gravityScale": 1, "constraints": 0}}]},
+            {"template": "Bases", "position": [3, 0]})";
+        const std::string snowBase =
+            platform ? R"(, {"template": "SnowBase", "position": [-3, 3]})" : "";
+        WeaponRun run({.objects = marker + snowBase, .buildIndex = plainScene});
+        run.world.stepSeconds(1);
+        if (platform) {
+            EXPECT_TRUE(
+                run.world.field<bool>(run.world.object("Snow Base"), "SnowBase", "SnowBasCapture"));
+            continue;
+        }
+        const auto told = std::count_if(
+            run.world.log().begin(), run.world.log().end(), [](const std::string& line) {
+                return line.find("no platform has started") != std::string::npos;
+            });
+        EXPECT_EQ(told, 1);
+    }
 }
 
 }  // namespace
