@@ -6,16 +6,12 @@
 #include "level/scene_rules.h"
 #include "objects/blast.h"
 #include "objects/effect_pool.h"
-#include "objects/stick_man_obstacle.h"
 #include "platform/animation.h"
-#include "platform/engine/event_counts.h"
-#include "platform/physics.h"
 
 namespace rc {
 namespace {
 
 constexpr float enemyRemovedAfter = 2;
-constexpr float bloodShownFor = 2;
 
 // The per-scene rules of the barrel, beside those it shares with the other barrel (blast.cpp).
 enum class Rule {
@@ -42,44 +38,19 @@ void Explosive::awake() {
     instance = this;
 }
 
-void Explosive::start() {
-    soundcontrol = findObjectOfType<SoundController>();
-}
-
-void Explosive::onTriggerEnter2D(Collider2D& other) {
-    blast::recordEntering(stickmans, other, "Stickman");
-    blast::recordEntering(Balls, other, "ClayBall");
-}
-
-void Explosive::onTriggerExit2D(Collider2D& other) {
-    blast::clearLeaving(stickmans, other, "Stickman");
-    blast::clearLeaving(Balls, other, "ClayBall");
-}
-
 // Two projectiles of one spread shot, a later blast or an animation may all set the barrel
 // off within its last frame; only the first does anything.
 void Explosive::Explode() {
     if (destroyed) return;
-    destroyed = true;
-    EventCounts::raised("Explosive.Explode");
     blastPosition_ = transform().position();
     blastRotation_ = transform().eulerAngles().z;
-    GameObject* part = blast::liveEnemyPart(stickmans);
-    if (part) blast::playExplosion(soundcontrol);
-    blast::beforeBarrelBlast();
-    if (part) {
-        blast::barrelEffect(Explosioneffect, transform());
-        killEnemy(*part);
-    } else {
-        EffectPool::show(Explosioneffect, blastPosition_);
-    }
-    GameObject::destroy(&gameObject());
-    if (!Balls) return;
-    if (auto* ball = Balls->getComponent<StickManObstacle>()) ball->thisthrow = true;
+    GameObject* part = beginBlast("Explosive.Explode");
+    if (part) killEnemy(*part);
+    endBlast(part != nullptr);
 }
 
 void Explosive::killEnemy(GameObject& part) {
-    EffectPool::show(BloodEffect, blast::at(part), 0, bloodShownFor);
+    bleed(part);
     GameObject& root = KilledEnemy::rootOf(part);
     enemyHit = &root;
     if (auto* animator = root.getComponentInChildren<Animator>()) animator->setBool("death", true);

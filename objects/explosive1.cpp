@@ -5,15 +5,10 @@
 #include "level/level_screen.h"
 #include "level/scene_rules.h"
 #include "objects/blast.h"
-#include "objects/effect_pool.h"
-#include "objects/stick_man_obstacle.h"
-#include "platform/engine/event_counts.h"
 #include "platform/physics.h"
 
 namespace rc {
 namespace {
-
-constexpr float bloodShownFor = 2;
 
 // The per-scene rules of this barrel, beside those it shares with the other barrel (blast.cpp).
 enum class Rule {
@@ -50,20 +45,6 @@ void Explosive1::awake() {
     instance = this;
 }
 
-void Explosive1::start() {
-    soundcontrol = findObjectOfType<SoundController>();
-}
-
-void Explosive1::onTriggerEnter2D(Collider2D& other) {
-    blast::recordEntering(stickmans, other, "Stickman");
-    blast::recordEntering(Balls, other, "ClayBall");
-}
-
-void Explosive1::onTriggerExit2D(Collider2D& other) {
-    blast::clearLeaving(stickmans, other, "Stickman");
-    blast::clearLeaving(Balls, other, "ClayBall");
-}
-
 // The enemy that walks into the barrel is counted, once, and left standing; the level's
 // completion is not checked here.
 void Explosive1::onCollisionEnter2D(const Collision2D& collision) {
@@ -76,25 +57,14 @@ void Explosive1::onCollisionEnter2D(const Collision2D& collision) {
 
 void Explosive1::Explode() {
     if (destroyed) return;
-    destroyed = true;
-    EventCounts::raised("Explosive1.Explode");
-    GameObject* part = blast::liveEnemyPart(stickmans);
-    if (part) blast::playExplosion(soundcontrol);
-    blast::beforeBarrelBlast();
+    GameObject* part = beginBlast("Explosive1.Explode");
     if (scenes::holds(sceneRules, Rule::ClosesHelpAddsOne)) closeHelpAndAddOne(stickManOne);
-    if (part) {
-        blast::barrelEffect(Explosioneffect, transform());
-        killEnemy(*part);
-    } else {
-        EffectPool::show(Explosioneffect, blast::at(gameObject()));
-    }
-    GameObject::destroy(&gameObject());
-    if (!Balls) return;
-    if (auto* ball = Balls->getComponent<StickManObstacle>()) ball->thisthrow = true;
+    if (part) killEnemy(*part);
+    endBlast(part != nullptr);
 }
 
 void Explosive1::killEnemy(GameObject& part) {
-    EffectPool::show(BloodEffect, blast::at(part), 0, bloodShownFor);
+    bleed(part);
     GameObject& root = KilledEnemy::rootOf(part);
     GameObject::destroy(&root);
     blast::beforeBarrelCount();

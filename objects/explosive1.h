@@ -2,31 +2,20 @@
 // The second kind of barrel, set off by an animation or a control of its scene. It removes its
 // enemy at once, and in two scenes it also takes the enemy the scene marked for it.
 
-#include "level/sound_controller.h"
+#include "objects/barrel.h"
 #include "platform/engine.h"
 
 namespace rc {
 
-class Explosive1 : public Behaviour {
+class Explosive1 : public Barrel {
 public:
     /// The most recently created barrel of this kind; it may be gone.
     static Ref<Explosive1> instance;
 
-    Ref<GameObject> Explosioneffect;
-    /// The enemy part in the zone, or none.
-    Ref<GameObject> stickmans;
-    Ref<GameObject> BloodEffect;
-    /// The clay ball in the zone, or none.
-    Ref<GameObject> Balls;
-    Ref<SoundController> soundcontrol;
-    bool destroyed = false;
     /// The enemy root that the scene marked for this barrel.
     Ref<GameObject> stickManOne;
 
     void awake() override;
-    void start() override;
-    void onTriggerEnter2D(Collider2D& other) override;
-    void onTriggerExit2D(Collider2D& other) override;
     void onCollisionEnter2D(const Collision2D& collision) override;
 
     /// Sets the barrel off; a barrel that has gone off does nothing.
