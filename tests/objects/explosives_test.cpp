@@ -164,6 +164,26 @@ TEST(Explosive, OutsideALevelTheEnemyIsStillMarkedOnce) {
     EXPECT_FALSE(world.object("Barrel"));
 }
 
+// An enemy whose hit part hangs right under its top object: that top object stands for its
+// root, so the enemy is still counted once and removed, and the content is told once.
+TEST(Explosive, AnEnemyPartWithoutAGrandparentStillCountsOnce) {
+    const std::string flat = R"({"name": "Flat Enemy", "position": [3.5, 0], "children": [
+        {"name": "Marker", "tag": "Skeleton"},
+        {"name": "Stickman Flat", "tag": "Enemy", "components": [
+            {"class": "BoxCollider2D", "fields": {"size": [0.6, 1.8]}}]}]})";
+    WeaponRun run(
+        {.objects = piece("barrel", "Barrel", 3, 0) + "," + flat + "," + stickMan("Enemy B", 0, 5),
+         .buildIndex = plainScene});
+    run.world.step();
+    barrel(run).Explode();
+    barrel(run).Explode();
+    EXPECT_EQ(run.gm().StickManCount, 1);
+    EXPECT_TRUE(KilledEnemy::isKilled(*run.world.object("Flat Enemy")));
+    EXPECT_TRUE(run.world.logContains("has no grandparent"));
+    run.world.stepSeconds(2.1);
+    EXPECT_FALSE(run.world.object("Flat Enemy"));
+}
+
 struct BombCase {
     const char* what;
     int scene;
