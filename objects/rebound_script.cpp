@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "objects/effect_pool.h"
 #include "platform/physics.h"
 
 namespace rc {
@@ -13,13 +14,13 @@ const bool registered = registerClass<ReboundScript>(
 }  // namespace
 
 // A projectile is pooled: switching it off hands it back, and its own end of flight still
-// runs; none of its contact rules apply to the redirector.
+// runs; none of its contact rules apply to the redirector. What leaves the redirector is
+// pooled too, reused once it has switched itself off.
 void ReboundScript::onTriggerEnter2D(Collider2D& other) {
     GameObject& projectile = other.gameObject();
     if (!projectile.activeSelf() || projectile.name().find("Laser") == std::string::npos) return;
     projectile.setActive(false);
-    if (Poolname)
-        GameObject::instantiate(Poolname.get(), transform().position(), transform().rotation());
+    EffectPool::show(Poolname, transform().position(), transform().eulerAngles().z);
 }
 
 }  // namespace rc
