@@ -168,7 +168,7 @@ void GameManager::addSceneBonus() {
 }
 
 void GameManager::start() {
-    if (SaveStore::getInt(keys::Claimed) == 1) d_Time = SaveStore::getFloat(keys::Ctime);
+    d_Time = reward_cool_down::secondsLeftAt(WallClock::now(), myRewardTime);
     stopTimer = scenes::holds(sceneRules, Rule::HoldClock);
     soundcontrol = findObjectOfType<SoundController>();
     currentShot = totalshot;
@@ -241,7 +241,8 @@ void GameManager::placeCharacter() {
 }
 
 void GameManager::update() {
-    if (SaveStore::getInt(keys::Claimed) == 1) d_Time -= Time::deltaTime();
+    if (!reward_cool_down::due())
+        d_Time = reward_cool_down::secondsLeftAt(WallClock::now(), myRewardTime);
     countDown();
     if (currentTime > 10) return;
     if (!timer) warn();
@@ -372,7 +373,7 @@ void GameManager::onApplicationFocus(bool focused) {
 
 void GameManager::InitializeTimeFocusOut() {
     startTimeDailyReward = WallClock::now();
-    reward_cool_down::saveLeaving(startTimeDailyReward, d_Time);
+    reward_cool_down::save(startTimeDailyReward, d_Time);
 }
 
 void GameManager::ReturnedFocused() {
@@ -381,7 +382,7 @@ void GameManager::ReturnedFocused() {
 
 void GameManager::InitializeTimeFocusIn() {
     endTimeDailyReward = WallClock::now();
-    d_Time = reward_cool_down::secondsLeftOnReturn(endTimeDailyReward, myRewardTime);
+    d_Time = reward_cool_down::secondsLeftAt(endTimeDailyReward, myRewardTime);
 }
 
 }  // namespace rc

@@ -1,7 +1,6 @@
 #include "level/load_scene.h"
 
 #include "level/reward_cool_down.h"
-#include "level/save_keys.h"
 #include "level/start_up_scenes.h"
 
 namespace rc {
@@ -18,12 +17,12 @@ constexpr float returnDelay = 0.1f;
 }  // namespace
 
 void loadScene::start() {
-    if (SaveStore::getInt(keys::Claimed) == 1) d_Time = SaveStore::getFloat(keys::Ctime);
+    d_Time = reward_cool_down::secondsLeftAt(WallClock::now(), myRewardTime);
     invoke("LoadNextLevel", 0);
 }
 
 void loadScene::LoadNextLevel() {
-    SaveStore::setFloat(keys::Ctime, d_Time);
+    reward_cool_down::save(WallClock::now(), d_Time);
     Time::setTimeScale(1);
     if (scenes::inStartUpScene()) scenes::loadAfterThis();
 }
@@ -38,7 +37,7 @@ void loadScene::onApplicationFocus(bool focused) {
 
 void loadScene::InitializeTimeFocusOut() {
     startTimeDailyReward = WallClock::now();
-    reward_cool_down::saveLeaving(startTimeDailyReward, d_Time);
+    reward_cool_down::save(startTimeDailyReward, d_Time);
 }
 
 void loadScene::ReturnedFocused() {
@@ -47,7 +46,7 @@ void loadScene::ReturnedFocused() {
 
 void loadScene::InitializeTimeFocusIn() {
     endTimeDailyReward = WallClock::now();
-    d_Time = reward_cool_down::secondsLeftOnReturn(endTimeDailyReward, myRewardTime);
+    d_Time = reward_cool_down::secondsLeftAt(endTimeDailyReward, myRewardTime);
 }
 
 }  // namespace rc

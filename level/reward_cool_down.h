@@ -1,17 +1,29 @@
 #pragma once
-// The daily reward's cool-down while the app is away. Whichever scene has the focus when it
-// goes saves the moment and the seconds left; when the focus comes back the time away is
-// taken off, or, after a whole cool-down away, the reward is due again.
+// The daily reward's cool-down, shared by the menu, the levels and the loaders. It is kept
+// as a pair of saved values: "Ctime", the seconds left at the moment saved under
+// "TimeAtLeave". Whoever saves one saves the other, so the seconds left at any moment
+// follow from the pair and the wall clock, whichever scene ran in between and however
+// often the app came and went.
 
 #include "platform/device.h"
 
 namespace rc::reward_cool_down {
 
-/// Saves the moment of leaving ("TimeAtLeave") and the seconds left ("Ctime").
-void saveLeaving(const DateTime& now, float secondsLeft);
-/// The seconds left on coming back at `now`: the saved seconds less the time away. After
-/// `rewardTime` seconds or more away the reward is due again ("Claimed" := 0) and 0 is
-/// returned. An absent or unreadable leaving moment counts as now.
-float secondsLeftOnReturn(const DateTime& now, double rewardTime);
+/// The length of a cool-down, seconds.
+inline constexpr double oneDay = 86400;
+
+/// Saves the pair: "TimeAtLeave" := `now`, "Ctime" := `secondsLeft` held to 0 … one day.
+void save(const DateTime& now, float secondsLeft);
+/// Starts a whole cool-down at `now` (a claim): the pair saved with one day left and
+/// "Claimed" := 1.
+void start(const DateTime& now);
+/// The seconds left at `now` while a cool-down runs ("Claimed" is 1): "Ctime" less the time
+/// since "TimeAtLeave", held to 0 … `length`. At 0 the reward is due again: "Claimed" := 0.
+/// A leaving moment that cannot be read, or a pair that gives more than `length` (a clock
+/// set back), is saved again at `now` with the seconds it gives, so the countdown goes on
+/// from there. 0 while no cool-down runs.
+float secondsLeftAt(const DateTime& now, double length = oneDay);
+/// A reward can be claimed: no cool-down runs.
+bool due();
 
 }  // namespace rc::reward_cool_down

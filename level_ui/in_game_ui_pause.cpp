@@ -5,6 +5,7 @@
 
 #include "level/game_manager.h"
 #include "level/menu_choices.h"
+#include "level/reward_cool_down.h"
 #include "level/save_keys.h"
 #include "level/scene_rules.h"
 #include "level_ui/in_game_ui.h"
@@ -255,7 +256,7 @@ void InGameUI::Restart() {
 }
 
 void InGameUI::HomeButton() {
-    SaveStore::setFloat(keys::Ctime, controller().d_Time);
+    reward_cool_down::save(WallClock::now(), controller().d_Time);
     home = true;
     MenuChoices::Ismainselectload = true;
     AudioListener::setPause(false);
@@ -263,7 +264,7 @@ void InGameUI::HomeButton() {
     invoke("LoadPanelActive", 0);
     invoke("HomeSceneLoad", 0.2f);
     for (std::string_view key :
-         {keys::LevelOneFirsttime, keys::DailyRewardFalse, keys::Claimed, keys::SummerOfferOn})
+         {keys::LevelOneFirsttime, keys::DailyRewardFalse, keys::SummerOfferOn})
         save(key);
 }
 

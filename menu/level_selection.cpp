@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "level/reward_cool_down.h"
 #include "level/save_keys.h"
 #include "level/scene_flow.h"
 #include "menu/adventure_button_script.h"
@@ -157,7 +158,7 @@ void LevelSelection::LoadLevelDelay() {
         return;
     }
     if (const MainMenu* menu = MainMenu::Instance.get())
-        SaveStore::setFloat(keys::Ctime, menu->cTime);
+        reward_cool_down::save(WallClock::now(), menu->cTime);
 }
 
 // The player is back where the press was made; a level of the game that is not built yet

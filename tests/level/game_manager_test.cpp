@@ -227,6 +227,7 @@ TEST(GameManager, RunsTheCoolDownOnlyWhileARewardIsClaimed) {
         SaveStore::setFloat(keys::Ctime, 100);
         w.loadSceneText(level(), "Level3", 5);
         w.step();
+        w.advanceWallClock(2);
         w.stepSeconds(2);
         const float left = GameManager::instance->d_Time;
         if (claimed == 1) {
