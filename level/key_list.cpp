@@ -48,6 +48,8 @@ constexpr std::string_view namedInts[] = {
     Day,
     weeklyReward,
     DailyRewardFalse,
+    FirstLoad,
+    DailyRewardsClaims,
     rate,
     GiftL4,
     GiftL6,

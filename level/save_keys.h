@@ -64,6 +64,10 @@ inline constexpr std::string_view TimeAtLeave = "TimeAtLeave";
 inline constexpr std::string_view Day = "Day";
 inline constexpr std::string_view weeklyReward = "weeklyReward";
 inline constexpr std::string_view DailyRewardFalse = "DailyRewardFalse";
+/// Set at every claim; nothing reads it.
+inline constexpr std::string_view FirstLoad = "FirstLoad";
+/// The daily-rewards package's own tally of the prizes claimed through it.
+inline constexpr std::string_view DailyRewardsClaims = "DailyRewardsClaims";
 
 // Prompts, gifts and once-only analytics.
 inline constexpr std::string_view rate = "rate";

@@ -11,6 +11,7 @@
 #include "level/build_indices.h"
 #include "level/save_keys.h"
 #include "level_ui/in_game_ui.h"
+#include "menu/daily_rewards.h"
 #include "platform/analytics.h"
 #include "platform/audio.h"
 #include "platform/device.h"
@@ -177,6 +178,14 @@ const bool registered = registerClass<MainMenu>("MainMenu", [](ClassBuilder<Main
                   SelectLevelActive10, SelectLevelActive20, SelectLevelActive30,
                   SelectLevelActive40, SelectLevelActive50, SelectLevelActive60,
                   SelectLevelActive70);
+    // The daily reward and the gifts beside it.
+    RC_FIELDS(c, timeNow, GetRewardButton, textTimeDue, rewards, ticks, todayrewardimg,
+              animatedBgImg, dailyRewards);
+    RC_OPERATIONS(c, CloseDailyReward, OffDailyRewardPanel, ClaimYourReward, GiveRewardHere,
+                  InitializeDailyRewardItems, RewardButton, GetDailyReward, InitializeRewardTime,
+                  FinalizeRewardTime, ReturnedFocused, Coin_Reward1, Coin_Reward2,
+                  ShareRewardActive, Coin_Reward3, WatchVidReward, WatchVidRewardOnPanal1,
+                  WatchVidRewardOnPanal2, WatchVidRewardOnPanal3);
     c.statics([] {
         MainMenu::Instance.reset();
         MainMenu::hasAdShown = false;
@@ -215,6 +224,7 @@ void MainMenu::awake() {
         {"boss shortcuts", &MainMenu::showBossShortcuts},
         {"false menu", &MainMenu::openFalseMenu},
         {"first character", &MainMenu::ownFirstCharacter},
+        {"daily-rewards package", &MainMenu::findDailyRewards},
         {"store visit", &MainMenu::prepareStoreVisit},
         {"treasure boxes", &MainMenu::showOpenedGifts},
         {"reward number", &MainMenu::clearRewardNumber},
@@ -231,6 +241,7 @@ void MainMenu::awake() {
 
 void MainMenu::start() {
     static constexpr SetUpStep steps[] = {
+        {"daily reward", &MainMenu::restoreDailyReward},
         {"bosses caught", &MainMenu::showBossesCaught},
         {"first run", &MainMenu::openFirstRun},
         {"failures", &MainMenu::clearFailures},
@@ -433,6 +444,11 @@ void MainMenu::showSwitch(const Ref<Image>& a, const Ref<Image>& b, bool on) con
 // in front.
 
 void MainMenu::update() {
+    countDownDailyReward();
+    handleBackKey();
+}
+
+void MainMenu::handleBackKey() {
     if (!Input::backKeyDown() || !Application::isFocused()) return;
     if (shown(LoadingUi) || shown(DailyRewardPanel) || shown(crossPromoAd)) return;
     for (const Ref<GameObject>& panel : Privacy_Panel)

@@ -9,6 +9,7 @@
 
 #include "level/audio_switches.h"
 #include "level/menu_choices.h"
+#include "menu/main_menu_daily_state.h"
 #include "menu/main_menu_levels_state.h"
 #include "menu/main_menu_panels_state.h"
 #include "platform/engine.h"
@@ -22,7 +23,8 @@ class MainMenu : public Behaviour,
                  public MainMenuPanels,
                  public MainMenuFirstVisit,
                  public MainMenuDisplay,
-                 public MainMenuLevels {
+                 public MainMenuLevels,
+                 public MainMenuDaily {
 public:
     /// The menu controller of the running menu scene; unset (or found again) in other scenes.
     static Ref<MainMenu> Instance;
@@ -37,6 +39,7 @@ public:
     void awake() override;
     void start() override;
     void update() override;
+    void onApplicationFocus(bool focused) override;
 
     // Navigation, settings and the exit dialog.
     void ExitButton();
@@ -108,6 +111,24 @@ public:
     void SelectLevelActive60();
     void SelectLevelActive70();
 
+    // The daily reward, its countdown and the gifts beside it (main_menu_daily.cpp).
+    void ClaimYourReward();
+    void GiveRewardHere(int day);
+    void InitializeDailyRewardItems();
+    void RewardButton();
+    void GetDailyReward();
+    void InitializeRewardTime();
+    void FinalizeRewardTime();
+    void ReturnedFocused();
+    void Coin_Reward1();
+    void Coin_Reward2();
+    void ShareRewardActive();
+    void Coin_Reward3();
+    void WatchVidReward();
+    void WatchVidRewardOnPanal1();
+    void WatchVidRewardOnPanal2();
+    void WatchVidRewardOnPanal3();
+
     /// Shows the saved coin and diamond balances on the menu's counters.
     void showBalances();
 
@@ -124,6 +145,7 @@ private:
     void showBossShortcuts();
     void openFalseMenu();
     void ownFirstCharacter();
+    void findDailyRewards();
     void prepareStoreVisit();
     void showOpenedGifts();
     void clearRewardNumber();
@@ -135,6 +157,7 @@ private:
     void showFigureWithoutOffer();
     void openStoreShortcut();
     // The set-up on the first frame.
+    void restoreDailyReward();
     void showBossesCaught();
     void openFirstRun();
     void clearFailures();
@@ -142,6 +165,12 @@ private:
     void offerCrossPromotion();
     void unlockGunsAfterLastBoss();
 
+    void handleBackKey();
+    // The daily reward's countdown and marks (main_menu_daily.cpp).
+    void countDownDailyReward();
+    void showCountdown();
+    void showRewardDue();
+    void markDays();
     void showSwitch(const Ref<Image>& a, const Ref<Image>& b, bool on) const;
     static void enableMusic(const Ref<GameObject>& holder, bool enabled);
     bool firstVisit() const;

@@ -14,6 +14,7 @@ import json
 import os
 
 UI = 5
+SHARE_LINK = "https://play.google.com/store/apps/details?id=com.ricochetworks.ricochet"
 MENU = {"ref": "menu"}
 SELECTION = {"ref": "holder"}
 
@@ -259,7 +260,7 @@ def menu_panel():
         plain_button("Shop Button", "GUN SHOP", PURPLE, (column[0] - 100, -180), (180, 80),
                      menu_calls("ComingSoonActive"), id="menuShop", font=26, caption="six guns"),
         plain_button("Daily Reward Button", "DAILY", GOLD, (column[0] + 100, -180), (180, 80),
-                     menu_calls("ComingSoonActive"), id="menuDaily", font=26,
+                     menu_calls("RewardButton"), id="menuDaily", font=26,
                      caption="a gift a day"),
         node("Links", [rect((230, -282), (460, 60)), narrow((0, -470), (460, 60))], [
             plain_button("Rate Button", "RATE", GOLD, (-180, 0), (84, 52), menu_calls("RateUs"),
@@ -525,24 +526,64 @@ def cross_promotion():
         id="crossPromoAd")
 
 
+DAY_REWARDS = [("ui_coin", 50), ("ui_coin", 100), ("ui_diamond", 10), ("ui_coin", 150),
+               ("ui_coin", 200), ("ui_coin", 300), ("ui_diamond", 50)]
+
+
+# A day of the track: its highlight (pulsing while the day can be claimed), the marker of the
+# next reward, the reward's picture with its amount, and the tick of a claimed day.
+def reward_day(d):
+    icon, amount = DAY_REWARDS[d]
+    x = -255 + d * 85
+    return node(f"Day {d + 1}", [rect((x, 0), (78, 112)), image(BOX_LIGHT)], [
+        node(f"animatedBgImg{d}", [rect((0, 0), (78, 112)), {"class": "Animator", "fields": {
+            "controller": "ui_pulse"}}], [
+            node("Glow", [full(), image([1, 0.84, 0.3, 0.45], raycast=False)])],
+             id=f"animatedBgImg{d}", active=False),
+        node(f"todayrewardimg{d}", [rect((0, 0), (84, 118)), image([1, 0.84, 0.3, 0.9],
+                                                                  raycast=False)],
+             id=f"todayrewardimg{d}", active=d == 0),
+        node("Plate", [rect((0, 0), (72, 106)), image(BOX_LIGHT, raycast=False)]),
+        node("Label", [rect((0, 40), (78, 20)), text(f"DAY {d + 1}", 14, PALE, True)]),
+        node(f"rewards{d}", [rect((0, -4), (78, 70))], [
+            node("Icon", [rect((0, 6), (40, 40)), image(sprite=icon, raycast=False)]),
+            node("Amount", [rect((0, -28), (78, 20)), text(f"+{amount}", 16, WHITE, True)])],
+             id=f"rewards{d}"),
+        node(f"ticks{d}", [rect((0, -4), (48, 48)), image(sprite="ui_tick", raycast=False)],
+             id=f"ticks{d}", active=False)])
+
+
+def gift_button(name, words, caption, color, x, calls, extra=()):
+    return plain_button(name, words, color, (x, 0), (196, 64), calls, font=22, caption=caption,
+                        extra=extra)
+
+
+# The coin gifts beside the track: a video, a share (paid a few seconds later) and diamonds.
+def coin_gifts():
+    share = [call("shareText1", {"ref": "gift_share"}, "ShareNetwork")] + menu_calls("Coin_Reward2")
+    return node("Gifts", [rect((0, -165), (640, 64))], [
+        gift_button("Video Gift", "+100", "watch a video", BLUE, -210, menu_calls("Coin_Reward1")),
+        gift_button("Share Gift", "+250", "share the game", GREEN, 0, share,
+                    extra=[{"class": "ShareNetwork", "id": "gift_share",
+                            "fields": {"link": SHARE_LINK}}]),
+        gift_button("Diamond Gift", "+400", "for 30 diamonds", PURPLE, 210,
+                    menu_calls("Coin_Reward3"))])
+
+
 def daily_reward():
-    days = [node(f"Day {d + 1}", [rect((-240 + d * 80, 30), (70, 90)), image(BOX_LIGHT)], [
-        node("Coin", [rect((0, 10), (40, 40)), image(sprite="ui_coin", raycast=False)]),
-        node("Label", [rect((0, -30), (70, 22)), text(f"DAY {d + 1}", 14, PALE, True)])])
-        for d in range(7)]
-    return panel("DailyRewardPanel", [
-        node("Claimed", [rect((0, 200), (400, 40)), text("CLAIMED — COME BACK TOMORROW", 20,
-                                                         GREEN, True)], active=False),
-        box((680, 380), [
-            title("DAILY REWARD", 150, 40, YELLOW, 560),
-            node("Days", [rect((0, 0), (620, 120))], days),
-            node("textTimeDue", [rect((0, -70), (400, 30)), text("", 20, PALE)]),
-            plain_button("GetRewardButton", "CLAIM", GREEN, (0, -140), (260, 70),
-                         menu_calls("BtnFirstClaimReward", "MainMenuPanelActive") +
-                         [call("Close", {"ref": "daily_close"}, "ClosePanel")],
-                         extra=[{"class": "ClosePanel", "id": "daily_close",
-                                 "fields": {"panel": {"ref": "DailyRewardPanel"}}}])],
-            narrow_size=(680, 380))], id="DailyRewardPanel")
+    claimed = node("Claimed", [rect((0, 262), (460, 44)), image([0.08, 0.1, 0.14, 0.92])], [
+        node("Text", [rect((0, 0), (440, 40)), text("CLAIMED — COME BACK TOMORROW", 20, GREEN,
+                                                    True)])], active=False)
+    dim = node("Dim", [full(), image(DIM)])
+    return node("DailyRewardPanel", [full()], [claimed, dim, box((700, 500), [
+        title("DAILY REWARD", 210, 40, YELLOW, 560),
+        node("Days", [rect((0, 90), (620, 120))], [reward_day(d) for d in range(7)]),
+        node("textTimeDue", [rect((0, 10), (400, 30)), text("", 22, PALE)], id="textTimeDue"),
+        plain_button("GetRewardButton", "CLAIM", GREEN, (0, -60), (260, 70),
+                     menu_calls("ClaimYourReward", "BtnFirstClaimReward"), id="GetRewardButton"),
+        coin_gifts(),
+        plain_button("Daily Close", "X", RED, (318, 218), (52, 52), menu_calls("CloseDailyReward"),
+                     font=24)], narrow_size=(700, 500))], id="DailyRewardPanel", active=False)
 
 
 def later_panel(name, words, extra=()):
@@ -657,8 +698,17 @@ def main_menu():
         "ModeAnim": [{"ref": "ModeAnim0"}, {"ref": "ModeAnim1"}],
         "Tutorial_select_button": [{"ref": f"Tutorial_select_button{i}"} for i in range(3)],
     }
+    fields |= daily_fields()
     return {"name": "MainMenu", "id": "menuObject",
-            "components": [{"class": "MainMenu", "id": "menu", "fields": fields}]}
+            "components": [{"class": "MainMenu", "id": "menu", "fields": fields},
+                           {"class": "DailyRewards"}]}
+
+
+def daily_fields():
+    fields = {"GetRewardButton": {"ref": "GetRewardButton"}, "textTimeDue": {"ref": "textTimeDue"}}
+    for array in ("rewards", "ticks", "todayrewardimg", "animatedBgImg"):
+        fields[array] = [{"ref": f"{array}{d}"} for d in range(7)]
+    return fields
 
 
 def give_button_ids(tree):

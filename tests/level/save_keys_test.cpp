@@ -57,6 +57,8 @@ const std::vector<KeyCase> NamedKeys = {
     {std::string(keys::Day), "Day"},
     {std::string(keys::weeklyReward), "weeklyReward"},
     {std::string(keys::DailyRewardFalse), "DailyRewardFalse"},
+    {std::string(keys::FirstLoad), "FirstLoad"},
+    {std::string(keys::DailyRewardsClaims), "DailyRewardsClaims"},
     {std::string(keys::rate), "rate"},
     {std::string(keys::GiftL4), "GiftL4"},
     {std::string(keys::GiftL6), "GiftL6"},
