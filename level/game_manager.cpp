@@ -373,7 +373,7 @@ void GameManager::onApplicationFocus(bool focused) {
 
 void GameManager::InitializeTimeFocusOut() {
     startTimeDailyReward = WallClock::now();
-    reward_cool_down::save(startTimeDailyReward, d_Time);
+    reward_cool_down::saveAt(startTimeDailyReward);
 }
 
 void GameManager::ReturnedFocused() {

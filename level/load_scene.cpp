@@ -22,7 +22,7 @@ void loadScene::start() {
 }
 
 void loadScene::LoadNextLevel() {
-    reward_cool_down::save(WallClock::now(), d_Time);
+    reward_cool_down::saveAt(WallClock::now());
     Time::setTimeScale(1);
     if (scenes::inStartUpScene()) scenes::loadAfterThis();
 }
@@ -37,7 +37,7 @@ void loadScene::onApplicationFocus(bool focused) {
 
 void loadScene::InitializeTimeFocusOut() {
     startTimeDailyReward = WallClock::now();
-    reward_cool_down::save(startTimeDailyReward, d_Time);
+    reward_cool_down::saveAt(startTimeDailyReward);
 }
 
 void loadScene::ReturnedFocused() {

@@ -25,11 +25,15 @@ double held(double seconds, double length) {
     return seconds < length ? seconds : length;
 }
 
-}  // namespace
-
 void save(const DateTime& now, float secondsLeft) {
     SaveStore::setString(keys::TimeAtLeave, std::to_string(now.toBinary()));
     SaveStore::setFloat(keys::Ctime, static_cast<float>(held(secondsLeft, oneDay)));
+}
+
+}  // namespace
+
+void saveAt(const DateTime& now) {
+    save(now, secondsLeftAt(now));
 }
 
 void start(const DateTime& now) {

@@ -12,8 +12,9 @@ namespace rc::reward_cool_down {
 /// The length of a cool-down, seconds.
 inline constexpr double oneDay = 86400;
 
-/// Saves the pair: "TimeAtLeave" := `now`, "Ctime" := `secondsLeft` held to 0 … one day.
-void save(const DateTime& now, float secondsLeft);
+/// Saves the pair as it stands at `now` (the moment, and the seconds left then), for a
+/// scene that goes or loses the focus.
+void saveAt(const DateTime& now);
 /// Starts a whole cool-down at `now` (a claim): the pair saved with one day left and
 /// "Claimed" := 1.
 void start(const DateTime& now);

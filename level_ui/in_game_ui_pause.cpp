@@ -256,7 +256,7 @@ void InGameUI::Restart() {
 }
 
 void InGameUI::HomeButton() {
-    reward_cool_down::save(WallClock::now(), controller().d_Time);
+    reward_cool_down::saveAt(WallClock::now());
     home = true;
     MenuChoices::Ismainselectload = true;
     AudioListener::setPause(false);

@@ -157,8 +157,7 @@ void LevelSelection::LoadLevelDelay() {
         refused(levelName);
         return;
     }
-    if (const MainMenu* menu = MainMenu::Instance.get())
-        reward_cool_down::save(WallClock::now(), menu->cTime);
+    reward_cool_down::saveAt(WallClock::now());
 }
 
 // The player is back where the press was made; a level of the game that is not built yet

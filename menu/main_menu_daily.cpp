@@ -60,7 +60,7 @@ int dayOfWeek(int day) {
 // last claim stays in view, all seven ticks after the seventh; a fresh week shows once the
 // next reward is due.
 int claimedThisWeek(int day, bool due) {
-    if (day <= 0) return 0;
+    if (day == 0) return 0;
     return due ? dayOfWeek(day) : dayOfWeek(day - 1) + 1;
 }
 
@@ -211,7 +211,7 @@ void MainMenu::onApplicationFocus(bool focused) {
 
 void MainMenu::InitializeRewardTime() {
     startTimeDailyReward = WallClock::now();
-    reward_cool_down::save(startTimeDailyReward, cTime);
+    reward_cool_down::saveAt(startTimeDailyReward);
     Time::setTimeScale(awayTimeScale);
 }
 

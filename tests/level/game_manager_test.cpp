@@ -262,5 +262,20 @@ TEST(GameManager, KeepsTheCoolDownClockAcrossFocusChanges) {
     }
 }
 
+// The cool-down ends by itself inside a level, without a focus change.
+TEST(GameManager, EndsTheCoolDownAtZeroAndMakesTheRewardDue) {
+    test::TestWorld w;
+    SaveStore::setInt(keys::Claimed, 1);
+    SaveStore::setFloat(keys::Ctime, 5);
+    SaveStore::setString(keys::TimeAtLeave, std::to_string(WallClock::now().toBinary()));
+    w.loadSceneText(level(), "Level3", 5);
+    w.step();
+    EXPECT_NEAR(GameManager::instance->d_Time, 5, 0.01);
+    w.advanceWallClock(6);
+    w.step();
+    EXPECT_EQ(GameManager::instance->d_Time, 0);
+    EXPECT_EQ(SaveStore::getInt(keys::Claimed), 0);
+}
+
 }  // namespace
 }  // namespace rc

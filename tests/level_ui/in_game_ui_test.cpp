@@ -154,6 +154,23 @@ TEST(InGameUI, EveryWayHomeReachesTheMenu) {
     }
 }
 
+// Going home saves the cool-down as a pair and leaves a reward that is due to be claimed.
+TEST(InGameUI, HomeSavesTheCoolDownAndLeavesADueRewardDue) {
+    for (int claimed : {0, 1}) {
+        TestWorld world;
+        SaveStore::setInt(keys::Claimed, claimed);
+        SaveStore::setFloat(keys::Ctime, 500);
+        world.loadScene(3);
+        world.step();
+        world.advanceWallClock(100);
+        InGameUI::instance->HomeButton();
+        EXPECT_EQ(SaveStore::getInt(keys::Claimed), claimed);
+        EXPECT_EQ(SaveStore::getString(keys::TimeAtLeave),
+                  std::to_string(WallClock::now().toBinary()));
+        EXPECT_NEAR(SaveStore::getFloat(keys::Ctime), claimed ? 400 : 0, 0.1) << claimed;
+    }
+}
+
 int retriesSent() {
     int retries = 0;
     for (const auto& e : AnalyticsControl::sent())

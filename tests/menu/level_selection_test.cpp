@@ -28,8 +28,12 @@ std::string text(const SmallMenu& menu, std::string_view name) {
 TEST(LevelSelection, APressedLevelLoadsOnceAfterTheLoadingPause) {
     SmallMenu menu;
     SaveStore::setInt("Is_Adventuremode", 1);
+    SaveStore::setInt("weeklyReward", 1);
+    SaveStore::setInt("Claimed", 1);
+    SaveStore::setFloat("Ctime", 1234);
+    SaveStore::setString("TimeAtLeave", std::to_string(WallClock::now().toBinary()));
     menu.load();
-    menu.menu().cTime = 1234;
+    menu.world.advanceWallClock(34);
     menu.menu().AdventureBtn();
     menu.world.step();
     press(menu, "AdventureLevel3");
@@ -44,7 +48,8 @@ TEST(LevelSelection, APressedLevelLoadsOnceAfterTheLoadingPause) {
     menu.world.stepSeconds(0.15);
     EXPECT_EQ(menu.scene(), "AdventureLevel3");
     EXPECT_EQ(SaveStore::getString("LevelName"), "AdventureLevel3");
-    EXPECT_FLOAT_EQ(SaveStore::getFloat("Ctime"), 1234);
+    EXPECT_FLOAT_EQ(SaveStore::getFloat("Ctime"), 1200) << "the cool-down as it stands";
+    EXPECT_EQ(SaveStore::getString("TimeAtLeave"), std::to_string(WallClock::now().toBinary()));
 }
 
 TEST(LevelSelection, ANameWithoutLevelIsIgnored) {
