@@ -1,6 +1,7 @@
 #include "platform/engine/log.h"
 
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 #include "engine/log_sink.h"
@@ -13,7 +14,15 @@ Sink& sink() {
     return current;
 }
 
+// Worker threads (the analytics start-up, the advertising network) log beside the frame
+// thread; one line is written whole before the next one starts, to whichever sink.
+std::mutex& lock() {
+    static std::mutex m;
+    return m;
+}
+
 void write(Level level, std::string_view line) {
+    std::lock_guard guard(lock());
     if (sink()) {
         sink()(level, line);
         return;
@@ -26,6 +35,7 @@ void write(Level level, std::string_view line) {
 }  // namespace
 
 Sink setSink(Sink next) {
+    std::lock_guard guard(lock());
     Sink previous = std::move(sink());
     sink() = std::move(next);
     return previous;

@@ -263,8 +263,7 @@ def menu_panel():
                      menu_calls("RewardButton"), id="menuDaily", font=26,
                      caption="a gift a day"),
         node("Links", [rect((230, -282), (460, 60)), narrow((0, -470), (460, 60))], [
-            plain_button("Rate Button", "RATE", GOLD, (-180, 0), (84, 52), menu_calls("RateUs"),
-                         id="menuRate", font=18),
+            opener("Rate Button", "RATE", GOLD, (-180, 0), (84, 52), "Rate Us Panel", "menuRate"),
             plain_button("Facebook Button", "FB", BLUE, (-88, 0), (84, 52), menu_calls("FBUs"),
                          id="menuFacebook", font=18),
             plain_button("Youtube Button", "YT", RED, (4, 0), (84, 52), menu_calls("YoutubeUs"),
@@ -273,6 +272,11 @@ def menu_panel():
                          menu_calls("TwitterUs"), id="menuTwitter", font=18),
             plain_button("Privacy Button", "PRIVACY", SLATE, (200, 0), (110, 52),
                          menu_calls("OpenPrivacy2"), id="menuPrivacy", font=16)]),
+        node("More Links", [rect((-300, -282), (460, 60)), narrow((0, -550), (460, 60))], [
+            opener("Share Button", "SHARE", GREEN, (-110, 0), (200, 52), "Share Panel",
+                   "menuShare"),
+            opener("Games Button", "MORE GAMES", BLUE, (110, 0), (200, 52), "House Ads",
+                   "menuGames")]),
         plain_button("Exit Button", "EXIT", SLATE, (-70, 50), (120, 56), menu_calls("ExitButton"),
                      id="menuExit", font=22) | {"components": [
                          rect((-70, 50), (120, 56), (1, 0)), image(SLATE),
@@ -420,7 +424,8 @@ def level_selection():
         star_count("Total Stars", "TotalStarsText1", (480, 290), 30, (0, 650)),
     ] + [level_panel(k) for k in range(7)] + [
         plain_button("Back Button", "BACK", SLATE, (0, -290), (240, 70),
-                     menu_calls("LevelSelectionBackButton"), narrow_at=((0, -720), (240, 70)))],
+                     menu_calls("LevelSelectionBackButton"), narrow_at=((0, -720), (240, 70))),
+        skip_ahead(), level_selection_ads()],
         id="LevelSelectionUI", active=False)
 
 
@@ -480,7 +485,11 @@ def settings(name, sound_id, music_id, extra):
 
 
 def exit_dialog(name, question):
-    return panel(name, [box((560, 320), [
+    banners = [house_ad("Exit Static Banner", "BrindleStaticBanner", "BRINDLE", "stick puzzles",
+                        (0, -230), (560, 90)),
+               house_ad("Exit Small Banner", "BrindleSmallBanner", "BRINDLE", "try it free",
+                        (0, 230), (360, 60))]
+    return panel(name, banners + [box((560, 320), [
         title("LEAVE THE GAME?", 100, 36, WHITE, 500),
         node("Question", [rect((0, 30), (500, 40)), text(question, 22, PALE)]),
         plain_button("No Button", "NO", GREEN, (-120, -80), (200, 70), menu_calls("ExitNo")),
@@ -584,6 +593,107 @@ def daily_reward():
         coin_gifts(),
         plain_button("Daily Close", "X", RED, (318, 218), (52, 52), menu_calls("CloseDailyReward"),
                      font=24)], narrow_size=(700, 500))], id="DailyRewardPanel", active=False)
+
+def opener(name, words, color, pos, size, panel_id, id):
+    return plain_button(name, words, color, pos, size,
+                        [call("Open", {"ref": id + "_open"}, "OpenPanel")], id=id, font=18,
+                        extra=[{"class": "OpenPanel", "id": id + "_open",
+                                "fields": {"panel": {"ref": panel_id}}}])
+
+
+def house_ad(name, handler, words, caption, pos, size):
+    return plain_button(name, words, [0.2, 0.63, 0.9, 1], pos, size,
+                        [call(handler, {"ref": "house_ads"}, "LocalAdsController")], font=24,
+                        caption=caption, icon="ui_crown")
+
+
+# The unlocks of later levels: a video unlocks and starts the level, a share jumps to it.
+def skip_ahead():
+    share = {"class": "ShareNetwork", "id": "jump_share", "fields": {"link": SHARE_LINK,
+                                                                     "num": 18}}
+    videos, shares = [], []
+    for i, (level, op) in enumerate(((16, "level"), (31, "level1"), (46, "level2"))):
+        videos.append(plain_button(f"Unlock Level {level}", f"▶ {level}", PURPLE,
+                                   (-560 + i * 110, 0), (100, 56),
+                                   menu_calls(f"WatchVidRewardOnPanal{i + 1}") +
+                                   [call("Request", {"ref": "unlock_video"},
+                                         "RewardedVideoRequest")], font=20))
+        shares.append(plain_button(f"Share To Level {level}", f"↗ {level}", GREEN,
+                                   (230 + i * 110, 0), (100, 56),
+                                   [call("shareText2", {"ref": "jump_share"}, "ShareNetwork"),
+                                    call(op, {"ref": "jump_share"}, "ShareNetwork")], font=20))
+    return node("Skip Ahead", [rect((0, -290), (1280, 60)), narrow((120, -820), (1280, 60)),
+                               {"class": "RewardedVideoRequest", "id": "unlock_video"}, share],
+                [node("Caption", [rect((-450, 40), (360, 22)),
+                                  text("UNLOCK BY VIDEO · OR SHARE", 14, PALE, True)])]
+                + videos + shares)
+
+
+def level_selection_ads():
+    icons = [("VantorIcon", "VANTOR"), ("QuelbyIcon", "QUELBY"), ("OskarinIcon", "OSKARIN")]
+    return node("House Ad Icons", [rect((-470, 290), (330, 60)), narrow((0, 800), (330, 60))], [
+        plain_button(name, words, [0.2, 0.63, 0.9, 1], (-110 + i * 110, 0), (104, 52),
+                     [call(name, {"ref": "house_ads"}, "LocalAdsController")], font=15)
+        for i, (name, words) in enumerate(icons)])
+
+
+# The rating dialog: five stars to pick a rating, filled a second after it opens, and the
+# confirm that records the rating and opens the store page.
+def rate_dialog():
+    stars = []
+    names = ["One", "Two", "Three", "Four", "Five"]
+    for i, word in enumerate(names):
+        stars.append(node(f"Star{i + 1}", [rect((-160 + i * 80, 30), (70, 70)),
+                                           image([1, 1, 1, 0.5], "ui_star"),
+                                           button([call(f"{word}StarButton", {"ref": "rate_us"},
+                                                        "RateUs")])], [
+            node(f"FullStar{i + 1}", [rect((0, 0), (70, 70)), image(YELLOW, "ui_star", False)],
+                 id=f"FullStar{i + 1}", active=False)]))
+    confirm = plain_button("Rate Confirm", "RATE NOW", GOLD, (0, -90), (300, 70),
+                           [call("RateGiven", {"ref": "rate_us"}, "RateUs")] +
+                           menu_calls("RateUs"), id="RateConfirm")
+    hand = node("Rate Hand", [rect((150, -120), (70, 70)), image(sprite="ui_hand", raycast=False)],
+                id="RateHand")
+    close = plain_button("Rate Close", "X", RED, (270, 170), (52, 52),
+                         [call("HideRateUs", {"ref": "rate_us"}, "RateUs")], font=24)
+    rate_us = {"class": "RateUs", "id": "rate_us", "fields": {
+        "RateUsAnimator": {"ref": "rate_animator"},
+        "FullStars": [{"ref": f"FullStar{i + 1}"} for i in range(5)],
+        "tempButton": {"ref": "RateConfirm"}, "hand": {"ref": "RateHand"}}}
+    dialog = panel("Rate Us Panel", [box((600, 400), [
+        title("ENJOYING RICOCHET?", 150, 36, WHITE, 540),
+        node("Message", [rect((0, 100), (540, 30)), text("Tap the stars to rate us", 20, PALE)]),
+        node("Stars", [rect((0, 0), (420, 100))], stars), confirm, hand, close])],
+        id="Rate Us Panel")
+    dialog["components"] += [{"class": "Animator", "id": "rate_animator",
+                              "fields": {"controller": "rate_stars"}}, rate_us]
+    return dialog
+
+
+def share_panel():
+    share = {"class": "ShareAndRate", "id": "share_rate",
+             "fields": {"subject": "Ricochet", "URL": SHARE_LINK}}
+    return panel("Share Panel", [box((560, 320), [
+        title("SHARE THE GAME", 110, 36, WHITE, 500),
+        node("Message", [rect((0, 50), (500, 30)), text("Send a friend the link", 20, PALE)]),
+        plain_button("Share Now", "SHARE", GREEN, (0, -20), (300, 70),
+                     [call("OnAndroidTextSharingClick", {"ref": "share_rate"}, "ShareAndRate")],
+                     extra=[share]),
+        close_button("Share Panel", (0, -110))])], id="Share Panel")
+
+
+def house_ads_panel():
+    cards = [house_ad("Vantor Banner", "ShowBanner_1_Vantor", "VANTOR", "sniper missions",
+                      (0, 90), (480, 70)),
+             house_ad("Oskarin Banner", "ShowBanner_2_Oskarin", "OSKARIN", "bike stunts",
+                      (0, 10), (480, 70)),
+             house_ad("Quelby Banner", "ShowBanner_5_Quelby", "QUELBY", "park the car",
+                      (0, -70), (480, 70)),
+             house_ad("Brindle Icon", "BrindleIcon", "BRINDLE", "stick puzzles",
+                      (0, -150), (480, 70))]
+    return panel("House Ads", [box((600, 460), [title("OUR OTHER GAMES", 190, 36, WHITE, 540)]
+                                   + cards + [close_button("House Ads", (0, -205))])],
+                 id="House Ads")
 
 
 def later_panel(name, words, extra=()):
@@ -701,7 +811,8 @@ def main_menu():
     fields |= daily_fields()
     return {"name": "MainMenu", "id": "menuObject",
             "components": [{"class": "MainMenu", "id": "menu", "fields": fields},
-                           {"class": "DailyRewards"}]}
+                           {"class": "DailyRewards"},
+                           {"class": "LocalAdsController", "id": "house_ads"}]}
 
 
 def daily_fields():
@@ -732,8 +843,7 @@ def scene():
         exit_dialog("ExitUi", "Your progress is saved."),
         exit_dialog("ExitUi2", "Your progress is saved; come back soon!"),
         daily_reward(), cross_promotion(),
-        later_panel("Rate Us Panel", "RATE US"), later_panel("Share Panel", "SHARE"),
-        later_panel("House Ads", "OUR OTHER GAMES")] + privacy_panels())
+        rate_dialog(), share_panel(), house_ads_panel()] + privacy_panels())
     overlay = node("Overlay Canvas", [{"class": "Canvas", "fields": {"sortingOrder": 10}}],
                    [first_visit()] + notices())
     for tree in (canvas, overlay):
