@@ -13,8 +13,9 @@ PACKAGES=(
   xvfb xauth desktop-file-utils appstream help2man clang-format
 )
 
-# The suites of the advertising SDK and of the game's advertising classes.
-TSAN_SUITES='AdWorker*:RewardedAd*:MobileAds*:MainThreadDispatcher*:AdvertPanel*:AdUnitConfig*:AdNetworkMode*:Ads*:RewardedVideo*:LoadingAdPanel*:MediationAdsManager*:RewardedOnComplete*:FailureVideos*:FailureSecondChance*:Completion.TheRewardButtons*:Levels*:LevelReplays*:Covers*:Outcome*'
+# The suites of the advertising SDK and of the game's advertising classes, and the service
+# start-up with the log lines its worker thread writes.
+TSAN_SUITES='AdWorker*:RewardedAd*:MobileAds*:MainThreadDispatcher*:AdvertPanel*:AdUnitConfig*:AdNetworkMode*:Ads*:RewardedVideo*:LoadingAdPanel*:MediationAdsManager*:RewardedOnComplete*:FailureVideos*:FailureSecondChance*:Completion.TheRewardButtons*:Levels*:LevelReplays*:Covers*:Outcome*:Services*'
 
 usage() {
   echo "usage: $0 play [ricochet options...] | test | tsan | bench" >&2
