@@ -33,4 +33,13 @@ bool hasKey(std::string_view key) {
     return saveStoreToRead().hasKey(key);
 }
 
+// Without an installed store nothing reaches a file, so there is nothing to group.
+WriteGroup::WriteGroup() {
+    if (SqliteSaveStore* store = currentSaveStore()) store->beginGroup();
+}
+
+WriteGroup::~WriteGroup() {
+    if (SqliteSaveStore* store = currentSaveStore()) store->endGroup();
+}
+
 }  // namespace rc::SaveStore

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <ctime>
 #include <fstream>
 #include <limits>
 #include <system_error>
 #include <vector>
 
+#include "engine/save_store_files.h"
 #include "platform/engine/log.h"
 
 namespace rc {
@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
 constexpr std::string_view MemoryPath = ":memory:";
+// Copies of the file made before a leftover WAL was folded in; older ones are deleted.
+constexpr int KeptWalCopies = 3;
 // Only a second copy of the game writing at the same instant makes a write wait.
 constexpr int BusyTimeoutMs = 100;
 // The value column has no declared type, so no affinity: a value stays exactly as bound
@@ -45,6 +47,11 @@ constexpr std::array<std::string_view, 4> CompanionSuffixes = {"", "-wal", "-shm
 bool isCorruption(int code) {
     const int primary = code & 0xff;
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+bool isRowRuleBroken(const std::string& verdict) {
+    return verdict.starts_with("CHECK constraint failed in save_store") ||
+           verdict.starts_with("NULL value in save_store.");
 }
 
 std::string_view columnText(sqlite3_stmt* row, int column) {
@@ -85,34 +92,10 @@ fs::path withSuffix(const fs::path& path, std::string_view suffix) {
     return path.string() + std::string(suffix);
 }
 
-std::string timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    std::array<char, 32> text{};
-    const std::size_t length = std::strftime(text.data(), text.size(), "%Y%m%d-%H%M%S", &local);
-    return {text.data(), length};
-}
-
-bool isTaken(const fs::path& path) {
-    std::error_code error;
-    for (const std::string_view suffix : CompanionSuffixes) {
-        if (fs::exists(withSuffix(path, suffix), error)) return true;
-    }
-    return false;
-}
-
-fs::path freeAsideName(const fs::path& file) {
-    const std::string base = file.string() + ".corrupt-" + timestamp();
-    fs::path name = base;
-    for (int n = 2; isTaken(name); ++n) name = base + "-" + std::to_string(n);
-    return name;
-}
-
 // Renames the file and its companions; a companion left behind would be replayed
 // into the fresh store, so any failed rename stops the recovery.
 std::optional<fs::path> moveAside(const fs::path& file, std::string& failure) {
-    const fs::path aside = freeAsideName(file);
+    const fs::path aside = freeNameBeside(file, "corrupt");
     for (const std::string_view suffix : CompanionSuffixes) {
         const fs::path from = withSuffix(file, suffix);
         std::error_code error;
@@ -144,6 +127,14 @@ void SqliteSaveStore::FinalizeStatement::operator()(sqlite3_stmt* statement) con
 }
 
 SqliteSaveStore::SqliteSaveStore(const std::filesystem::path& path) {
+    if (path != MemoryPath) {
+        lock_ = std::make_unique<FolderLock>(path.parent_path());
+        if (lock_->state() == FolderLock::State::TakenByAnother) {
+            loadReadOnly(path, "another copy of the game is using its folder");
+            return;
+        }
+        keepWalCopy(path);
+    }
     const auto problem = connect(path.string());
     if (!problem) return;
     disconnect();
@@ -151,7 +142,45 @@ SqliteSaveStore::SqliteSaveStore(const std::filesystem::path& path) {
         recover(path, problem->reason);
         return;
     }
+    std::error_code error;
+    if (fs::is_regular_file(path, error)) {
+        loadReadOnly(path, problem->reason);
+        return;
+    }
     log::error("save store: cannot open " + path.string() + " (" + problem->reason +
+               "); this run's progress will not be kept");
+}
+
+// SQLite folds whatever WAL lies beside the file into it, even one of another save: a copy
+// of both first means no such adoption can lose the old state.
+void SqliteSaveStore::keepWalCopy(const fs::path& path) {
+    std::string failure;
+    if (const auto copy = keepCopyBeforeWal(path, KeptWalCopies, failure)) {
+        log::info("save store: " + path.string() + " has a WAL left by a run that did not end; " +
+                  "copied both to " + copy->string() + " first");
+    } else if (!failure.empty()) {
+        log::warning("save store: could not copy " + path.string() + " before its WAL (" + failure +
+                     ")");
+    }
+}
+
+// The save is still the player's when the file cannot be written (a read-only folder,
+// another copy owning it): it is loaded, and this run's progress is kept in memory only.
+void SqliteSaveStore::loadReadOnly(const fs::path& path, const std::string& why) {
+    for (const std::string& uri :
+         {"file:" + path.string() + "?mode=ro", "file:" + path.string() + "?immutable=1"}) {
+        sqlite3* db = nullptr;
+        const int code =
+            sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        db_.reset(db);
+        if (code == SQLITE_OK && !loadValues()) {
+            log::error("save store: " + path.string() + " cannot be written (" + why +
+                       "); the save is loaded, but this run's progress will not be kept");
+            return;
+        }
+        disconnect();
+    }
+    log::error("save store: cannot open " + path.string() + " (" + why +
                "); this run's progress will not be kept");
 }
 
@@ -214,9 +243,70 @@ void SqliteSaveStore::set(std::string_view key, Value value) {
     held->second = std::move(value);
 }
 
+void SqliteSaveStore::beginGroup() {
+    ++groupDepth_;
+}
+
+void SqliteSaveStore::endGroup() {
+    if (groupDepth_ == 0 || --groupDepth_ > 0) return;
+    if (groupOpen_ && !execute("COMMIT")) failGroup();
+    if (groupOpen_) execute("ROLLBACK");
+    groupOpen_ = false;
+    if (!groupError_.empty()) {
+        std::string names;
+        for (const auto& key : groupKeys_) names += (names.empty() ? "" : ", ") + rc::quoted(key);
+        reportFailure(names + " together", groupError_);
+    } else if (!groupKeys_.empty()) {
+        writeWorked();
+    }
+    groupKeys_.clear();
+    groupError_.clear();
+}
+
+bool SqliteSaveStore::execute(const char* sql) {
+    return sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+void SqliteSaveStore::failGroup() {
+    if (groupError_.empty()) groupError_ = sqlite3_errmsg(db_.get());
+}
+
+// A disk that refuses one write usually refuses the next ones too: one line when writing
+// stops working and one when it works again, not one per key.
+void SqliteSaveStore::reportFailure(const std::string& what, const std::string& reason) {
+    if (failing_) return;
+    failing_ = true;
+    log::error("save store: could not write " + what + " (" + reason +
+               "); it holds for this run only, as does every write until writing works again");
+}
+
+void SqliteSaveStore::writeWorked() {
+    if (!failing_) return;
+    failing_ = false;
+    log::info("save store: writing works again");
+}
+
 void SqliteSaveStore::persist(std::string_view key, const Value& value) {
     sqlite3_stmt* upsert = upsert_.get();
     if (upsert == nullptr) return;
+    if (groupDepth_ > 0) return persistInGroup(key, value);
+    if (step(key, value)) return writeWorked();
+    reportFailure(quoted(key), sqlite3_errmsg(db_.get()));
+}
+
+// The writes of a group go into one transaction, so the file has all of them or none.
+void SqliteSaveStore::persistInGroup(std::string_view key, const Value& value) {
+    groupKeys_.emplace_back(key);
+    if (!groupError_.empty()) return;
+    if (!groupOpen_) {
+        groupOpen_ = execute("BEGIN IMMEDIATE");
+        if (!groupOpen_) return failGroup();
+    }
+    if (!step(key, value)) failGroup();
+}
+
+bool SqliteSaveStore::step(std::string_view key, const Value& value) {
+    sqlite3_stmt* upsert = upsert_.get();
     bindText(upsert, 1, key);
     sqlite3_bind_text(upsert, 2, TypeNames[value.index()], -1, SQLITE_STATIC);
     if (const auto* number = std::get_if<std::int32_t>(&value)) {
@@ -227,11 +317,8 @@ void SqliteSaveStore::persist(std::string_view key, const Value& value) {
         bindText(upsert, 3, std::get<std::string>(value));
     }
     const int code = sqlite3_step(upsert);
-    if (code != SQLITE_DONE) {
-        log::error("save store: could not write " + quoted(key) + " (" + sqlite3_errmsg(db_.get()) +
-                   "); it holds for this run only");
-    }
     sqlite3_reset(upsert);
+    return code == SQLITE_DONE;
 }
 
 std::optional<SqliteSaveStore::Problem> SqliteSaveStore::connect(const std::string& path) {
@@ -269,6 +356,9 @@ std::optional<SqliteSaveStore::Problem> SqliteSaveStore::checkIntegrity() {
         return failure(code);
     }
     if (verdict.size() == 1 && verdict.front() == "ok") return std::nullopt;
+    // A row that breaks the table's rules (a type the game never writes) is skipped when the
+    // values load; it is no reason to set the whole save aside.
+    if (std::all_of(verdict.begin(), verdict.end(), isRowRuleBroken)) return std::nullopt;
     return Problem{true, "integrity check: " + (verdict.empty() ? "no verdict" : verdict.front())};
 }
 

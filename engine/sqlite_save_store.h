@@ -19,6 +19,9 @@
 #include <vector>
 
 struct sqlite3;
+namespace rc {
+class FolderLock;
+}
 struct sqlite3_stmt;
 
 namespace rc {
@@ -54,6 +57,12 @@ public:
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
 
+    /// Writes between a begin and its end (groups nest) reach the file in one transaction
+    /// when the outermost group ends: all of them or, when one is refused, none, with one
+    /// error line naming them. Memory takes every value at once either way.
+    void beginGroup();
+    void endGroup();
+
 private:
     using Value = std::variant<std::int32_t, float, std::string>;
     struct KeyHash {
@@ -86,16 +95,31 @@ private:
     void setCheckpointOnClose(bool checkpoint);
     void disconnect();
     void recover(const std::filesystem::path& path, const std::string& reason);
+    void keepWalCopy(const std::filesystem::path& path);
+    void loadReadOnly(const std::filesystem::path& path, const std::string& why);
+    bool execute(const char* sql);
+    bool step(std::string_view key, const Value& value);
+    void persistInGroup(std::string_view key, const Value& value);
+    void failGroup();
+    void reportFailure(const std::string& what, const std::string& reason);
+    void writeWorked();
 
     template <typename T>
     T get(std::string_view key, T fallback) const;
     void set(std::string_view key, Value value);
     void persist(std::string_view key, const Value& value);
 
+    // Held for the life of the store: its folder belongs to this copy of the game.
+    std::unique_ptr<FolderLock> lock_;
     // The statement must be finalized before its database closes: keep this order.
     std::unique_ptr<sqlite3, CloseDatabase> db_;
     std::unique_ptr<sqlite3_stmt, FinalizeStatement> upsert_;
     Values values_;
+    int groupDepth_ = 0;
+    bool groupOpen_ = false;
+    std::vector<std::string> groupKeys_;
+    std::string groupError_;
+    bool failing_ = false;
 };
 
 }  // namespace rc

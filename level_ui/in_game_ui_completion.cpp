@@ -269,6 +269,8 @@ void showChapterPortraits(const InGameUI& ui, int s) {
 // Stars, the finished-level key and the report: only for a level that is won, not for one
 // whose failure panel came up first.
 void awardTheLevel(InGameUI& ui) {
+    // The stars, the coins and the completion are kept together or not at all.
+    const SaveStore::WriteGroup together;
     controller().SetStars();
     InGameUI::failcount = 0;
     if (AudioSource* music = levelMusic(ui.soundcontrol)) music->setEnabled(false);

@@ -27,4 +27,16 @@ void setString(std::string_view key, std::string_view value);
 /// Whether `key` holds a value of any type.
 bool hasKey(std::string_view key);
 
+/// Writes made while a group lives reach the store's file together when the outermost group
+/// ends: all of them or, when the disk refuses one, none (every value still holds for the
+/// run). For writes that belong together: a level's completion, stars and coins; a purchase
+/// and its price. Reads see each value at once, as always.
+class WriteGroup {
+public:
+    WriteGroup();
+    ~WriteGroup();
+    WriteGroup(const WriteGroup&) = delete;
+    WriteGroup& operator=(const WriteGroup&) = delete;
+};
+
 }  // namespace rc::SaveStore

@@ -309,6 +309,24 @@ TEST(SqliteSaveStoreValues, RowsThatDoNotFitTheirTypeAreSkippedWithOneWarning) {
     EXPECT_NE(log.lines()[0].text.find("ignored 5 rows"), std::string::npos) << log.lines()[0].text;
 }
 
+// SQLite's integrity check reports a row that breaks the table's CHECK; that row alone goes.
+TEST(SqliteSaveStoreValues, ARowOfATypeTheGameNeverWritesIsSkippedNotTheWholeSave) {
+    TempDir dir;
+    SqliteSaveStore(storeIn(dir)).setInt(keys::TotalCoins, 9);
+    executeRaw(storeIn(dir),
+               "PRAGMA ignore_check_constraints = 1;"
+               " INSERT INTO save_store VALUES ('persistent', 'bool', 1)");
+    LogCapture log;
+    const SqliteSaveStore store(storeIn(dir));
+    EXPECT_EQ(store.getInt(keys::TotalCoins), 9);
+    EXPECT_FALSE(store.hasKey("persistent"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, log::Level::Warning);
+    EXPECT_NE(log.lines()[0].text.find("ignored 1 rows"), std::string::npos);
+    for (const auto& entry : fs::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos);
+}
+
 TEST(SqliteSaveStoreValues, AFailedWriteIsLoggedAndHoldsForTheRunOnly) {
     TempDir dir;
     SqliteSaveStore store(storeIn(dir));
@@ -437,6 +455,11 @@ std::vector<fs::path> asideFiles(const fs::path& dir) {
 
 class SqliteSaveStoreCorrupt : public testing::TestWithParam<CorruptStore> {};
 
+bool hasWal(const std::map<std::string, std::string>& files) {
+    const auto wal = files.find("-wal");
+    return files.contains("") && wal != files.end() && !wal->second.empty();
+}
+
 TEST_P(SqliteSaveStoreCorrupt, IsMovedAsideWithOneLineAndAFreshStoreStarts) {
     TempDir dir;
     const fs::path file = storeIn(dir);
@@ -445,10 +468,11 @@ TEST_P(SqliteSaveStoreCorrupt, IsMovedAsideWithOneLineAndAFreshStoreStarts) {
     {
         LogCapture log;
         SqliteSaveStore store(file);
-        ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_EQ(log.lines()[0].level, log::Level::Error);
-        EXPECT_NE(log.lines()[0].text.find("moved it to"), std::string::npos)
-            << log.lines()[0].text;
+        // A file with a WAL is copied before anything else, which says so at info level.
+        ASSERT_EQ(log.lines().size(), hasWal(original) ? 2u : 1u);
+        EXPECT_EQ(log.lines().back().level, log::Level::Error);
+        EXPECT_NE(log.lines().back().text.find("moved it to"), std::string::npos)
+            << log.lines().back().text;
         EXPECT_FALSE(store.hasKey("k0"));
         store.setInt(keys::TotalCoins, 10);
     }
@@ -696,9 +720,11 @@ TEST(SqliteSaveStoreDurability, EveryAcknowledgedWriteSurvivesSigkill) {
         SCOPED_TRACE(numbered("round ", round));
         LogCapture log;
         const SqliteSaveStore store(file);
-        // Only a kill during the very first open may leave an empty file behind.
+        // Only a kill during the very first open may leave an empty file behind; the copy
+        // kept before a leftover WAL is the one line a kill may bring.
         if (!acknowledged.empty()) {
-            EXPECT_TRUE(log.lines().empty()) << log.lines()[0].text;
+            for (const auto& line : log.lines())
+                EXPECT_EQ(line.level, log::Level::Info) << line.text;
         }
         for (const auto& [key, value] : acknowledged)
             ASSERT_EQ(store.getInt(key, -1), value) << key;
