@@ -39,7 +39,14 @@ WriteGroup::WriteGroup() {
 }
 
 WriteGroup::~WriteGroup() {
-    if (SqliteSaveStore* store = currentSaveStore()) store->endGroup();
+    end();
+}
+
+bool WriteGroup::end() {
+    if (ended_) return true;
+    ended_ = true;
+    SqliteSaveStore* store = currentSaveStore();
+    return !store || store->endGroup();
 }
 
 }  // namespace rc::SaveStore

@@ -247,8 +247,8 @@ void SqliteSaveStore::beginGroup() {
     ++groupDepth_;
 }
 
-void SqliteSaveStore::endGroup() {
-    if (groupDepth_ == 0 || --groupDepth_ > 0) return;
+bool SqliteSaveStore::endGroup() {
+    if (groupDepth_ == 0 || --groupDepth_ > 0) return true;
     if (groupOpen_ && !execute("COMMIT")) failGroup();
     if (groupOpen_) execute("ROLLBACK");
     groupOpen_ = false;
@@ -259,8 +259,10 @@ void SqliteSaveStore::endGroup() {
     } else if (!groupKeys_.empty()) {
         writeWorked();
     }
+    const bool kept = groupError_.empty();
     groupKeys_.clear();
     groupError_.clear();
+    return kept;
 }
 
 bool SqliteSaveStore::execute(const char* sql) {

@@ -59,9 +59,11 @@ public:
 
     /// Writes between a begin and its end (groups nest) reach the file in one transaction
     /// when the outermost group ends: all of them or, when one is refused, none, with one
-    /// error line naming them. Memory takes every value at once either way.
+    /// error line naming them. Memory takes every value at once either way. The end says
+    /// whether the file took them (a nested end, whose writes the outer group carries, says
+    /// true).
     void beginGroup();
-    void endGroup();
+    bool endGroup();
 
 private:
     using Value = std::variant<std::int32_t, float, std::string>;

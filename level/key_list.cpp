@@ -21,6 +21,7 @@ constexpr std::string_view namedInts[] = {
     BeforeBossLevel,
     SelectedGun,
     Character,
+    SelectedCharacter,
     FromStoreBtn,
     IsFalseMenu,
     Is_Store,

@@ -29,6 +29,8 @@ inline constexpr std::string_view SelectedGun = "SelectedGun";
 
 // Characters. "Character" is only ever tested for presence.
 inline constexpr std::string_view Character = "Character";
+/// The character last chosen, 0 to 4.
+inline constexpr std::string_view SelectedCharacter = "SelectedCharacter";
 
 // Hand-over requests from a level to the next menu creation.
 inline constexpr std::string_view FromStoreBtn = "FromStoreBtn";

@@ -11,6 +11,7 @@
 
 #include "ads/loading_ad_panel.h"
 #include "ads/rewarded_on_complete.h"
+#include "level/balances.h"
 #include "level/menu_choices.h"
 #include "level/save_keys.h"
 #include "level/scene_flow.h"
@@ -200,10 +201,6 @@ void showAt(const std::vector<Ref<GameObject>>& objects, int index, bool shown) 
 
 void showNumber(const std::vector<Ref<Text>>& texts, int value) {
     for (const Ref<Text>& text : texts) text->text = std::to_string(value);
-}
-
-void addToSaved(std::string_view key, int amount) {
-    SaveStore::setInt(key, SaveStore::getInt(key) + amount);
 }
 
 void saveNumbered(std::string (*key)(int), const std::array<int, 2>& numbers) {
@@ -494,7 +491,8 @@ Routine InGameUI::AddingCoins(int RewardedCoins) {
     showNumber(Diamonds_Received, diamonds);
     // The counter runs again after the rating prompt and the shop offer; the diamonds are
     // paid the first time only.
-    if (!diamondsPaid) addToSaved(keys::Diamonds, diamonds);
+    if (!diamondsPaid)
+        balances::saveDiamonds(std::int64_t{SaveStore::getInt(keys::Diamonds)} + diamonds);
     diamondsPaid = true;
     while (total >= shown) {
         shown += coinStep;

@@ -7,6 +7,7 @@
 #include "ads/ad_status.h"
 #include "ads/loading_ad_panel.h"
 #include "ads/rewarded_on_complete.h"
+#include "level/balances.h"
 #include "level/menu_choices.h"
 #include "level/save_keys.h"
 #include "level/scene_rules.h"
@@ -119,7 +120,7 @@ void payDiamondsFor(const InGameUI& ui, int reward) {
         log::error("InGameUI: no reward dispatcher in this run; no diamonds are taken");
         return;
     }
-    SaveStore::setInt(keys::Diamonds, balance - secondChancePrice);
+    balances::saveDiamonds(std::int64_t{balance} - secondChancePrice);
     MenuChoices::videoNumber = reward;
     RewardedOnComplete::instance->GetReward();
 }

@@ -186,6 +186,7 @@ const bool registered = registerClass<MainMenu>("MainMenu", [](ClassBuilder<Main
                   FinalizeRewardTime, ReturnedFocused, Coin_Reward1, Coin_Reward2,
                   ShareRewardActive, Coin_Reward3, WatchVidReward, WatchVidRewardOnPanal1,
                   WatchVidRewardOnPanal2, WatchVidRewardOnPanal3);
+    MainMenu::describeShop(c);
     c.statics([] {
         MainMenu::Instance.reset();
         MainMenu::hasAdShown = false;
@@ -222,9 +223,15 @@ void MainMenu::awake() {
         {"first visit under way", &MainMenu::keepFirstVisitButton},
         {"first visit", &MainMenu::startFirstVisit},
         {"boss shortcuts", &MainMenu::showBossShortcuts},
+        {"carousel gun", &MainMenu::showCarouselGun},
+        {"gun panels", &MainMenu::restoreGunPanels},
         {"false menu", &MainMenu::openFalseMenu},
+        {"spread locks", &MainMenu::showAllBoughtSpreads},
         {"first character", &MainMenu::ownFirstCharacter},
+        {"free character", &MainMenu::ownFreeCharacter},
+        {"gun locks", &MainMenu::Gun_Texture_flayer_lockbutton_remove},
         {"daily-rewards package", &MainMenu::findDailyRewards},
+        {"guided visit", &MainMenu::startGuidedVisit},
         {"store visit", &MainMenu::prepareStoreVisit},
         {"treasure boxes", &MainMenu::showOpenedGifts},
         {"reward number", &MainMenu::clearRewardNumber},
@@ -242,10 +249,13 @@ void MainMenu::awake() {
 void MainMenu::start() {
     static constexpr SetUpStep steps[] = {
         {"daily reward", &MainMenu::restoreDailyReward},
+        {"character", &MainMenu::restoreCharacter},
+        {"spread keys", &MainMenu::createSpreadKeys},
         {"bosses caught", &MainMenu::showBossesCaught},
         {"first run", &MainMenu::openFirstRun},
         {"failures", &MainMenu::clearFailures},
         {"switches", &MainMenu::showSwitches},
+        {"gun in use", &MainMenu::restoreSelectedGun},
         {"cross promotion", &MainMenu::offerCrossPromotion},
         {"guns unlocked", &MainMenu::unlockGunsAfterLastBoss},
         {"balances", &MainMenu::showBalances},

@@ -6,12 +6,16 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "level/audio_switches.h"
+#include "level/balances.h"
 #include "level/menu_choices.h"
 #include "menu/main_menu_daily_state.h"
 #include "menu/main_menu_levels_state.h"
 #include "menu/main_menu_panels_state.h"
+#include "menu/main_menu_shop_state.h"
 #include "platform/engine.h"
 #include "platform/ui_fwd.h"
 
@@ -24,7 +28,11 @@ class MainMenu : public Behaviour,
                  public MainMenuFirstVisit,
                  public MainMenuDisplay,
                  public MainMenuLevels,
-                 public MainMenuDaily {
+                 public MainMenuDaily,
+                 public MainMenuGunShop,
+                 public MainMenuCustomise,
+                 public MainMenuTextures,
+                 public MainMenuCharacters {
 public:
     /// The menu controller of the running menu scene; unset (or found again) in other scenes.
     static Ref<MainMenu> Instance;
@@ -128,6 +136,48 @@ public:
     void WatchVidRewardOnPanal1();
     void WatchVidRewardOnPanal2();
     void WatchVidRewardOnPanal3();
+    // The gun shop (main_menu_shop.cpp). Families numbered by gun, such as GunBoxActive1 …
+    // GunBoxActive6, are registered by name from one member each (describeShop).
+    void GunSelection(bool isRight);
+    void SelectGun(int i);
+    void BuyGun(int i);
+    void OpenShop();
+    void OpenShopGem();
+    void NotEnoughCashActive();
+    void NotEnoughCashDeactive();
+    void GotoGunSelection();
+    void OpenGuns_fromMainmenu();
+    void OpenGuns();
+    void GotoLSFromGS();
+    void UnlockGunBack();
+    void Gun_Texture_flayer_lockbutton_remove();
+    void BuyandSelect_Btn_on(int num);
+    void BuyandSelect_Btn_off();
+    void Select_Btn_offForNextPrev();
+    void buybtn_bulletandflayers_off();
+    // Customisation (main_menu_customise.cpp).
+    void BulletBtnClick(int i);
+    void Flarehighlight1(int num);
+    void Flarehighlight2(int num);
+    void ShootOneBtnClick();
+    void FireOneBtnClick();
+    void TryGunOneBtnActive();
+    void ShootOneClickDeactive();
+    void TryBulletFunctions(int bulletnumber);
+    void OneBulletShoot(int bulletPosition);
+    // Textures (main_menu_textures.cpp).
+    void TextureBtnClick(int i);
+    void GunsBtnTextureClick(int i);
+    void gunsBtnTexturehighlight(int num);
+    // Characters (main_menu_characters.cpp).
+    void StickManSelection(bool isRight);
+    void SelectCharacter(int i);
+    void BuyCharacter(int i);
+    void OpenCharacter();
+    void GotoCharacterSelection();
+    void CharacterActive();
+    /// Registers the shop's fields and operations with the menu's.
+    static void describeShop(ClassBuilder<MainMenu>& c);
 
     /// Shows the saved coin and diamond balances on the menu's counters.
     void showBalances();
@@ -171,6 +221,72 @@ private:
     void showCountdown();
     void showRewardDue();
     void markDays();
+    // The shop's set-up steps.
+    void showCarouselGun();
+    void restoreGunPanels();
+    void showAllBoughtSpreads();
+    void ownFreeCharacter();
+    void startGuidedVisit();
+    void restoreCharacter();
+    void createSpreadKeys();
+    void restoreSelectedGun();
+
+    // The shop's steps.
+    static bool ownsGun(int i);
+    static bool isGunNumber(int gun);
+    static bool ownsCharacter(int k);
+    static int pendingGuidedGun();
+    void showGunBox(int gun);
+    void animateGunModels(bool turning);
+    void animateBuyButtons(bool enabled);
+    void hideCustomiseLocks(int i);
+    void openTab(bool guns);
+    void playShopMusic();
+    void dimGuidedControls(int gun);
+    enum class FlareFace { One, TwoLock, Two, ThreeLock, Three };
+    const Ref<Image>& oneFlareButton(int gun) const;
+    const Ref<Image>& twoFlareLock(int gun) const;
+    void paintFlares(int gun, std::initializer_list<std::pair<FlareFace, Color>> faces);
+    void showBoughtSpreads(int gun);
+    void saveSpread(int option);
+    void chooseOneFlare(int gun);
+    void chooseTwoFlares(int gun);
+    void chooseThreeFlares(int gun);
+    void buyTwoFlares(int gun);
+    void buyThreeFlares(int gun);
+    void highlightThreeFlares(int gun);
+    void hideHints(int gun);
+    void testShot(int gun);
+    void fireGunActive(int gun);
+    void fireGunDeactive(int gun);
+    void shootBtnClick(int gun);
+    void shootClickDeactive(int gun);
+    const Ref<Image>& textureFace(int gun, int slot, bool locked) const;
+    void showTextureSlots(int gun, bool shown);
+    void highlightTexture(int gun, int slot);
+    void paintGun(int gun, int material);
+    void chooseTexture(int gun, int slot);
+    void hideBuyControls(int k);
+    void showCharacter(int n);
+    balances::Price characterPrice(int i) const;
+
+    // One member of a numbered family of operations: `Op` for number N.
+    template <int N, void (MainMenu::*Op)(int)>
+    void forNumber() {
+        (this->*Op)(N);
+    }
+    template <int N, void (MainMenu::*Op)(int, int)>
+    void forNumberWith(int arg) {
+        (this->*Op)(N, arg);
+    }
+    /// Registers `name` followed by 1 … N (gun 1's member without a digit when `firstBare`).
+    template <void (MainMenu::*Op)(int), int... N>
+    static void family(ClassBuilder<MainMenu>& c, std::string_view name, bool firstBare,
+                       std::integer_sequence<int, N...>);
+    template <void (MainMenu::*Op)(int, int), int... N>
+    static void familyWith(ClassBuilder<MainMenu>& c, std::string_view name, std::string_view end,
+                           std::integer_sequence<int, N...>);
+
     void showSwitch(const Ref<Image>& a, const Ref<Image>& b, bool on) const;
     static void enableMusic(const Ref<GameObject>& holder, bool enabled);
     bool firstVisit() const;

@@ -29,12 +29,12 @@ bool startLevel(MainMenu& menu, int buildIndex) {
 }
 
 // The gun shop's play-this-level buttons of the first three bosses: the level once the one
-// before it is completed; until then the tutorial button gives way to the shop, whose
-// selection of the boss gun comes with the gun shop.
+// before it is completed; until then the tutorial button gives way to the boss gun, put in use.
 bool selectBossLevel(MainMenu& menu, int before, int bossLevel, std::size_t tutorialButton) {
     if (level_progress::isCompleted(keys::levelScene(before))) return startLevel(menu, bossLevel);
     if (tutorialButton < menu.Tutorial_select_button.size())
         showIfSet(menu.Tutorial_select_button[tutorialButton], false);
+    menu.SelectGun(static_cast<int>(tutorialButton) + 1);
     return false;
 }
 

@@ -43,11 +43,7 @@ constexpr LevelUnlock levelUnlocks[] = {
 };
 
 void showCoins() {
-    const MainMenu* menu = MainMenu::Instance.get();
-    if (!menu) return;
-    const std::string balance = std::to_string(balances::coins());
-    for (const Ref<Text>& counter : menu->TotalCoinsText)
-        if (counter) counter->text = balance;
+    if (MainMenu* menu = MainMenu::Instance.get()) menu->showBalances();
 }
 
 void unlockLevel(const LevelUnlock& unlock) {

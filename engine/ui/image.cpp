@@ -25,11 +25,15 @@ tessellate::Affine fitArt(const Art& art, const Rect& r) {
 void emit(const Behaviour& b, EmitContext& ctx) {
     const auto& image = static_cast<const Image&>(b);
     const Rect r = graphicRect(image);
-    const Color c = graphicColor(image);
+    const Material* material =
+        image.material.empty() ? nullptr : ctx.art.material(image.material.path);
+    const Color c = material ? multiply(material->color, graphicColor(image)) : graphicColor(image);
+    const std::string& look =
+        material && !material->texture.empty() ? material->texture : image.sprite.path;
     DrawList own;
-    if (image.sprite.empty()) {
+    if (look.empty()) {
         tessellate::rectangle(own.mesh(), glm::mat3(1), r.center(), r.size, c);
-    } else if (const Art* art = ctx.art.art(image.sprite.path)) {
+    } else if (const Art* art = ctx.art.art(look)) {
         ArtLibrary::emit(*art, fitArt(*art, r), c, own);
     }
     const float amount = std::clamp(image.fillAmount, 0.0f, 1.0f);
@@ -45,10 +49,13 @@ const bool registered =
                          [](ClassBuilder<Image>& c) {
                              graphicFields(c);
                              c.field("sprite", &Image::sprite)
+                                 .field("material", &Image::material)
                                  .field("fillMethod", &Image::fillMethod)
                                  .field("fillAmount", &Image::fillAmount);
                              c.contentCheck([](const Image& i, const auto& root) {
-                                 return unusableArt(i.sprite, "sprite", root);
+                                 const std::string sprite = unusableArt(i.sprite, "sprite", root);
+                                 return sprite.empty() ? unusableMaterial(i.material, root)
+                                                       : sprite;
                              });
                          }) &&
     addEmitter(typeid(Image), &emit);

@@ -34,9 +34,17 @@ bool hasKey(std::string_view key);
 class WriteGroup {
 public:
     WriteGroup();
+    /// Ends the group unless `end` did.
     ~WriteGroup();
+    /// Ends the group now and says whether its writes reached the file: false only when the
+    /// outermost group's writes were refused; true for a nested group and for a store that
+    /// keeps nothing on file.
+    bool end();
     WriteGroup(const WriteGroup&) = delete;
     WriteGroup& operator=(const WriteGroup&) = delete;
+
+private:
+    bool ended_ = false;
 };
 
 }  // namespace rc::SaveStore
