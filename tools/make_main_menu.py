@@ -258,7 +258,7 @@ def menu_panel():
                      menu_calls("PlayButton", "ModeClick"), id="Open_LevelPanel", font=28,
                      caption="pick a level"),
         plain_button("Shop Button", "GUN SHOP", PURPLE, (column[0] - 100, -180), (180, 80),
-                     menu_calls("ComingSoonActive"), id="menuShop", font=26, caption="six guns"),
+                     menu_calls("GotoGunSelection"), id="menuShop", font=26, caption="six guns"),
         plain_button("Daily Reward Button", "DAILY", GOLD, (column[0] + 100, -180), (180, 80),
                      menu_calls("RewardButton"), id="menuDaily", font=26,
                      caption="a gift a day"),
@@ -703,46 +703,445 @@ def later_panel(name, words, extra=()):
         + list(extra) + [close_button(name, (0, -120))])], id=name)
 
 
+# The shop screen: guns, their customisation and textures, and the characters.
+
+ART_DIR = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "content", "art")
+GUN_NAMES = ["PEASHOOTER", "SPARROW", "HORNET", "BULLDOG", "TWIN VIPER", "THUNDER"]
+GUN_TEXTS = ["A trusty starter: one clean shot.", "Light and quick; made for the first boss.",
+             "Stings hard off steel and stone.", "Heavy rounds that knock the boss back.",
+             "Two barrels, twice the trouble.", "The last word in ricochets."]
+GUN_STATS = [(0.35, 0.5, 0.6), (0.45, 0.6, 0.65), (0.55, 0.65, 0.7), (0.7, 0.55, 0.75),
+             (0.8, 0.75, 0.8), (0.95, 0.85, 0.9)]
+# The parts of each gun's model, as the levels draw it.
+GUN_MODELS = [["gun"], ["gun2"], ["gun3"], ["gun4"], ["gun5_barrels", "gun5_stock"], ["gun6"]]
+GUN_PRICES = [0, 800, 1200, 1600, 2000, 2500]
+TWO_FLARE = [(200, "coin"), (300, "coin"), (400, "coin"), (500, "coin"), (600, "coin"), (700, "coin")]
+THREE_FLARE = [(400, "coin"), (500, "coin"), (25, "diamond"), (30, "diamond"), (40, "diamond"),
+               (50, "diamond")]
+TEXTURE_PRICES = [[(50, "coin"), (70, "coin"), (10, "diamond")],
+                  [(70, "coin"), (100, "coin"), (20, "diamond")],
+                  [(100, "coin"), (200, "coin"), (30, "diamond")],
+                  [(200, "coin"), (400, "coin"), (50, "diamond")],
+                  [(500, "coin"), (700, "coin"), (70, "diamond")],
+                  [(700, "coin"), (900, "coin"), (100, "diamond")]]
+TEXTURE_NAMES = ["CRIMSON", "GOLD", "CAMO"]
+CHARACTERS = [("HEADBAND", "look_headband"), ("CAP", "look_cap"), ("HELMET", "look_helmet"),
+              ("HOOD", "look_hood"), ("CROWN", "look_crown")]
+CHARACTER_PRICE = [0, 1500]
+CHARACTER_GEMS = [20, 40]
+SHOP_TINT = [0.2, 0.17, 0.3, 1]
+
+
+def materials(n):
+    camo = "gun_camo" if n == 1 else f"gun{n}_camo"
+    return [f"art/materials/{m}.json" for m in ("gun_crimson", "gun_gold", camo, "gun_steel")]
+
+
+def art_box(name):
+    """The bounding box of an art recipe, in units: (min x, min y, max x, max y)."""
+    with open(os.path.join(ART_DIR, name + ".json")) as f:
+        shapes = json.load(f)["art"]["shapes"]
+    xs, ys = [], []
+    for s in shapes:
+        kind = s["type"]
+        if kind in ("circle", "ring"):
+            r = s["radius"] + s.get("width", 0) / 2
+            xs += [s["center"][0] - r, s["center"][0] + r]
+            ys += [s["center"][1] - r, s["center"][1] + r]
+        elif kind == "line":
+            w = s.get("width", 0) / 2
+            for p in (s["from"], s["to"]):
+                xs += [p[0] - w, p[0] + w]
+                ys += [p[1] - w, p[1] + w]
+        elif kind == "polygon":
+            xs += [p[0] for p in s["points"]]
+            ys += [p[1] for p in s["points"]]
+        else:
+            xs += [s["center"][0] - s["size"][0] / 2, s["center"][0] + s["size"][0] / 2]
+            ys += [s["center"][1] - s["size"][1] / 2, s["center"][1] + s["size"][1] / 2]
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+def art_layer(name, sprite, scale, offset=(0, 0), material=None, id=None, raycast=False):
+    """An image of a recipe placed as the world draws it: its box at `scale` points a unit."""
+    x0, y0, x1, y1 = art_box(sprite)
+    centre = (offset[0] + (x0 + x1) / 2 * scale, offset[1] + (y0 + y1) / 2 * scale)
+    picture = image(sprite=sprite, raycast=raycast)
+    if material:
+        picture["fields"]["material"] = material
+    return node(name, [rect(centre, ((x1 - x0) * scale, (y1 - y0) * scale)), picture], id=id)
+
+
+def gun_layers(n, scale, prefix, material=None, ids=False, offset=(0, 0)):
+    """Gun n's model, centred on its first part."""
+    parts = GUN_MODELS[n - 1]
+    x0, y0, x1, y1 = art_box(parts[0])
+    shift = (offset[0] - (x0 + x1) / 2 * scale, offset[1] - (y0 + y1) / 2 * scale)
+    return [art_layer(f"{prefix}{k}", part, scale, shift, material,
+                      id=f"gunss{n}_{k}" if ids else None) for k, part in enumerate(parts)]
+
+
+def price_tag(amount, currency, pos=(0, 0), size=(150, 40), font=22):
+    return node("Price", [rect(pos, size)], [
+        node("Icon", [rect((-size[0] / 2 + 18, 0), (28, 28)),
+                      image(sprite="ui_" + currency, raycast=False)]),
+        node("Amount", [rect((14, 0), (size[0] - 40, size[1])),
+                        text(str(amount), font, WHITE, True)])])
+
+
+def shop_fields():
+    """The MainMenu fields of the shop screen."""
+    refs = lambda names: [{"ref": n} for n in names]
+    f = {}
+    for n in range(1, 7):
+        for key in (f"GunPanel_{n}", f"Guns_{n}", f"FlayrGun{n}", f"Gun{n}_Rotate", f"Gun_{n}",
+                    f"ShootBtn{n}"):
+            f[key] = {"ref": key}
+        f[f"FlareBtn{n}"] = {"ref": f"FlareBtn{n}_image"}
+        f[f"FlareLock{n}"] = {"ref": f"FlareLock{n}_image"}
+        f[f"Gun{n}LockTextures"] = refs([f"Gun{n}LockTexture{k}_image" for k in range(4)])
+        f[f"Gun{n}Textures"] = refs([f"Gun{n}Texture{k}_image" for k in range(3)])
+        f[f"Mats{n}"] = materials(n)
+    per_gun = lambda stem: refs([f"{stem}{i}" for i in range(6)])
+    for stem in ("SelectBtn", "PriceGO", "selected_boarders", "BulletBtnss", "BulletBtnActive",
+                 "TextureBtnss", "TextureBtnActive", "GunDescPanel", "DamageRate", "FireRate",
+                 "AccuracyRate"):
+        f[stem] = per_gun(stem)
+    for stem in ("FlareBtnTwoCoin", "ThreeFlareLock", "FlareBtnThreeCoin"):
+        f[stem] = refs([f"{stem}{i}_image" for i in range(6)])
+    f["BuyBtn"] = refs([f"BuyBtn{i}" for i in range(6)] + [f"BuyCharacter{k}" for k in (1, 2, 3)])
+    f["SlectLvlsBtn"] = refs([f"SlectLvlsBtn{i}" for i in range(3)])
+    f["lockbuttons_flayer"] = refs([f"flareLock{i}_{k}" for i in range(6) for k in range(2)] +
+                                   [f"textureLock{i}_{k}" for i in range(6) for k in range(3)])
+    for key in ("PrevArBtn", "ForwardArBtn", "GunsImageBtn", "GunsBtn", "GunsSelct",
+                "CharacterImageBtn", "CharacterBtn", "CharacterSelct", "BGImage", "TryGunOne",
+                "PrevStickmanBtn", "ForwardStickmanBtn"):
+        f[key] = {"ref": key}
+    guided = ["PrevArBtn_button", "shopBack_button", "ForwardArBtn_button", "CharacterSelct_button"]
+    for name in ("ButtonsHide", "ButtonsHide2", "ButtonsHide3", "ButtonsHide4", "ButtonsHide5",
+                 "ButtonsHide6"):
+        f[name] = refs(guided)
+    for n in (2, 3, 4):
+        f[f"ImagesHide{n}"] = refs(["PrevArBtn_image", "ForwardArBtn_image", "CharacterSelct_image"])
+        f[f"TextsHide{n}"] = refs(["shopBack_label", "CharacterSelct_label"])
+    f["Gunprice"] = GUN_PRICES
+    f["bullets"] = [{"template": f"ShowroomLaser{n}"} for n in range(1, 7)]
+    f["bulletPoints"] = refs([f"bulletPoint{k}" for k in range(4)])
+    f["Gunss"] = refs([f"gunss{n}_{k}" for n in range(1, 7) for k in range(len(GUN_MODELS[n - 1]))])
+    for stem, count in (("StickMansPanel", 5), ("StickMans", 5), ("StickMansSounds", 5),
+                        ("SelectBtn_characters", 5), ("selected_boarders_characters", 5)):
+        f[stem] = refs([f"{stem}{k}" for k in range(count)])
+    f["BuyBtn_characters"] = refs(["CharacterPrice1", "BuyCharacter1", "CharacterPrice2",
+                                   "BuyCharacter2", "CharacterPrice3", "BuyCharacter3",
+                                   "CharacterFree4"])
+    f["CharacterPrice"] = CHARACTER_PRICE
+    f["CharacterPrice_gems"] = CHARACTER_GEMS
+    return f
+
+
+def with_image_id(made, id):
+    """Gives the object's Image an id, so that fields can refer to the image itself."""
+    for component in made["components"]:
+        if component["class"] == "Image":
+            component["id"] = id
+    return made
+
+
+def shop_button(name, words, color, pos, size, calls, id=None, active=True, font=22, icon=None):
+    made = plain_button(name, words, color, pos, size, calls, id=id, active=active, font=font,
+                        icon=icon)
+    return with_image_id(made, (id or name) + "_image")
+
+
+def guided_button(name, words, pos, size, calls, id, icon=None, active=True, narrow_at=None):
+    made = plain_button(name, words, SLATE, pos, size, calls, id=id, active=active, icon=icon,
+                        font=22, narrow_at=narrow_at)
+    made = with_image_id(made, id + "_image")
+    for child in made["children"]:
+        if child["name"] == "Label":
+            child["components"][1]["id"] = id + "_label"
+    return made
+
+
+def turning_model(n):
+    animator = {"class": "Animator", "enabled": True, "fields": {"controller": "showroom_shine"}}
+    return node(f"Gun{n}_Rotate", [rect((0, 0), (420, 160)), animator],
+                gun_layers(n, 300, "Model", materials(n)[3], ids=True)
+                + [node("Shine", [rect((0, 0), (420, 160)), image([1, 1, 1, 0.08], raycast=False)],
+                        active=False)], id=f"Gun{n}_Rotate")
+
+
+def firing_model(n):
+    x0, y0, x1, y1 = art_box(GUN_MODELS[n - 1][0])
+    muzzle = (x1 - (x0 + x1) / 2) * 300
+    flash = node("Flash", [rect((muzzle + 24, 0), (60, 60)), image(sprite=f"laser{n}", raycast=False)])
+    return node(f"Gun_{n}", [rect((-14, 0), (420, 160))],
+                gun_layers(n, 300, "Model", materials(n)[3]) + [flash], id=f"Gun_{n}", active=False)
+
+
+def gun_panel(n):
+    i = n - 1
+    owned = n == 1
+    buy_area = node("Buy Area", [rect((0, 0), (420, 60))], [
+        shop_button(f"Buy Gun {n}", "BUY", GREEN, (70, 0), (150, 56), [call("BuyGun", arg=i)],
+                    id=f"BuyBtn{i}", active=not owned, font=26),
+        node("Price", [rect((-90, 0), (170, 50))], [
+            price_tag(GUN_PRICES[i], "coin", size=(170, 50), font=26)], id=f"PriceGO{i}",
+             active=not owned)])
+    return node(f"GunPanel_{n}", [rect((0, -120), (540, 70))], [
+        buy_area,
+        shop_button(f"Select Gun {n}", "SELECT", BLUE, (0, 0), (200, 56), [call("SelectGun", arg=i)],
+                    id=f"SelectBtn{i}", active=False, font=26),
+        node("In Use", [rect((0, 0), (220, 56)), image([0.93, 0.92, 0.14, 1], raycast=False)], [
+            label("IN USE", 24, BOX, pos=(0, 0), box=(200, 50))], id=f"selected_boarders{i}",
+             active=False)], id=f"GunPanel_{n}", active=owned)
+
+
+def gun_holder(n):
+    name = node("Name", [rect((0, 110), (520, 40)), text(f"{n} · {GUN_NAMES[n - 1]}", 28, YELLOW, True)])
+    shoot = shop_button(f"Try Gun {n}", "TRY", ORANGE, (170, -75), (100, 44),
+                        [call("ShootBtnClick" if n == 1 else f"ShootBtnClick{n}"),
+                         call("FireGunActive" if n == 1 else f"FireGunActive{n}"),
+                         call("TryBulletFunctions", arg=1)], id=f"ShootBtn{n}", font=20)
+    children = [name, turning_model(n), firing_model(n), shoot]
+    if n == 1:
+        children.append(node("TryGunOne", [rect((200, -100), (200, 24)),
+                                           text("tap TRY to fire", 16, YELLOW, True)],
+                             id="TryGunOne", active=False))
+    return node(f"Guns_{n}", [rect((0, 20), (540, 220))], children, id=f"Guns_{n}",
+                active=n == 1)
+
+
+def flare_face(name, id, words, pos, locked_price=None, active=True, op=None, cover=None):
+    children = [node("Dots", [rect((0, 14), (120, 30))], [
+        node(f"Dot{d}", [rect((-30 * (words - 1) / 2 + 30 * d, 0), (22, 22)),
+                         image(sprite="ui_bullet", raycast=False)]) for d in range(words)])]
+    if locked_price:
+        children.append(node("Lock", [rect((-56, 26), (24, 24)), image(sprite="ui_padlock", raycast=False)]))
+        children.append(price_tag(*locked_price, pos=(0, -18), size=(120, 30), font=18))
+    else:
+        children.append(label(f"{words} SHOT" + ("S" if words > 1 else ""), 16, pos=(0, -18), box=(120, 30)))
+    if cover:
+        children.append(cover)
+    made = node(name, [rect(pos, (140, 80)), image(sprite="ui_card"), button(op or [])], children,
+                id=id, active=active)
+    return with_image_id(made, id + "_image")
+
+
+def bullets_tab(n):
+    i = n - 1
+    suffix = "" if n == 1 else str(n)
+    stats = []
+    for k, (stem, words) in enumerate((("DamageRate", "DAMAGE"), ("FireRate", "FIRE RATE"),
+                                      ("AccuracyRate", "ACCURACY"))):
+        value = GUN_STATS[i][k]
+        stats.append(node(stem, [rect((0, 40 - 26 * k), (440, 22))], [
+            node("Caption", [rect((-150, 0), (140, 22)), text(words, 16, PALE, True, "left")]),
+            node("Bar", [rect((60, 0), (260, 14)), image([0, 0, 0, 0.4], raycast=False)], [
+                node("Fill", [rect((0, 0), (260, 14)), {"class": "Image", "fields": {
+                    "color": GOLD, "fillMethod": "horizontal", "fillAmount": value,
+                    "raycastTarget": False}}])])], id=f"{stem}{i}"))
+    flares = [
+        flare_face(f"One Flare {n}", f"FlareBtn{n}", 1, (-160, -70), op=[call("FireBtnClick" + suffix)]),
+        flare_face(f"Two Flares Locked {n}", f"FlareLock{n}", 2, (0, -70), TWO_FLARE[i],
+                   op=[call(f"TwoFlaresSelect{n}")], cover=gun_cover(f"flareLock{i}_0", (140, 80), n)),
+        flare_face(f"Two Flares {n}", f"FlareBtnTwoCoin{i}", 2, (0, -70), active=False,
+                   op=[call(f"ShootBtntwoClick{n}")]),
+        flare_face(f"Three Flares Locked {n}", f"ThreeFlareLock{i}", 3, (160, -70), THREE_FLARE[i],
+                   op=[call(f"ThreeFlarBtnSelect{n}")], cover=gun_cover(f"flareLock{i}_1", (140, 80), n)),
+        flare_face(f"Three Flares {n}", f"FlareBtnThreeCoin{i}", 3, (160, -70), active=False,
+                   op=[call(f"ShootBtnThreeClick{n}")])]
+    description = node("Description", [rect((0, 90), (440, 30)), text(GUN_TEXTS[i], 18, PALE)],
+                       id=f"GunDescPanel{i}")
+    return [description] + stats + flares
+
+
+def textures_tab(n):
+    i = n - 1
+    faces = []
+    for k in range(4):
+        x = -165 + 110 * k
+        if k < 3:
+            amount, currency = TEXTURE_PRICES[i][k]
+            lock = node(f"Texture {k + 1} Locked {n}", [rect((x, -10), (100, 130)), image(sprite="ui_card"),
+                                                    button([call("GunsBtnTextureClick", arg=3 * i + k)])], [
+                node("Swatch", [rect((0, 26), (84, 60))],
+                     gun_layers(n, 90, "Part", materials(n)[k])),
+                node("Lock", [rect((-34, 50), (24, 24)), image(sprite="ui_padlock", raycast=False)]),
+                price_tag(amount, currency, pos=(0, -40), size=(96, 30), font=16),
+                gun_cover(f"textureLock{i}_{k}", (100, 130), n)],
+                id=f"Gun{n}LockTexture{k}", active=False)
+            bought = node(f"Texture {k + 1} Of {n}", [rect((x, -10), (100, 130)), image(sprite="ui_card"),
+                                               button([call(f"TextGun{n}Click", arg=k)])], [
+                node("Swatch", [rect((0, 26), (84, 60))],
+                     gun_layers(n, 90, "Part", materials(n)[k])),
+                label(TEXTURE_NAMES[k], 15, pos=(0, -40), box=(96, 30))],
+                id=f"Gun{n}Texture{k}", active=False)
+            faces += [with_image_id(lock, f"Gun{n}LockTexture{k}_image"),
+                      with_image_id(bought, f"Gun{n}Texture{k}_image")]
+        else:
+            default = node(f"Default Look {n}", [rect((x, -10), (100, 130)), image(sprite="ui_card"),
+                                            button([call("GunsBtnTextureClick", arg=17 + n)])], [
+                node("Swatch", [rect((0, 26), (84, 60))],
+                     gun_layers(n, 90, "Part", materials(n)[3])),
+                label("DEFAULT", 15, pos=(0, -40), box=(96, 30))],
+                id=f"Gun{n}LockTexture3", active=False)
+            faces.append(with_image_id(default, f"Gun{n}LockTexture3_image"))
+    return faces
+
+
+def gun_cover(id, size, n):
+    """Covers a priced option of a gun not owned yet; it takes the press itself."""
+    return node(id, [rect((0, 0), size), image([0.05, 0.05, 0.08, 0.86]), button([])], [
+        node("Lock", [rect((0, 12), (30, 30)), image(sprite="ui_padlock", raycast=False)]),
+        node("Words", [rect((0, -20), (size[0], 22)), text("BUY THE GUN", 14, PALE, True)])],
+        id=id, active=n != 1)
+
+
+def customise_panel(n):
+    i = n - 1
+    tab = lambda name, words, x, op, active, lit: with_image_id(plain_button(
+        f"{words.title()} Tab {n}" + (" Open" if lit else ""), words, GOLD if lit else SLATE, (x, 130), (200, 44), [call(op, arg=i)], id=f"{name}{i}",
+        active=active, font=20), f"{name}{i}_image")
+    tabs = [tab("BulletBtnss", "BULLETS", -110, "BulletBtnClick", False, False),
+            tab("BulletBtnActive", "BULLETS", -110, "BulletBtnClick", True, True),
+            tab("TextureBtnss", "TEXTURES", 110, "TextureBtnClick", True, False),
+            tab("TextureBtnActive", "TEXTURES", 110, "TextureBtnClick", False, True)]
+    return node(f"FlayrGun{n}", [rect((0, 0), (480, 320))],
+                tabs + bullets_tab(n) + textures_tab(n),
+                id=f"FlayrGun{n}", active=n == 1)
+
+
+def character_figure(k):
+    word, look = CHARACTERS[k]
+    layers = [art_layer("Body", "player_body", 110), art_layer("Face", "player_head", 110),
+              art_layer("Look", look, 110)]
+    return node(f"StickMans{k}", [rect((0, -40), (240, 260))], [
+        node("Turntable", [rect((0, 0), (240, 260))], layers, id=f"figure{k}")],
+        id=f"StickMans{k}", active=k == 0)
+
+
+def character_panel(k):
+    word, _ = CHARACTERS[k]
+    children = [node("Name", [rect((0, 160), (400, 40)), text(f"{k + 1} · {word}", 28, YELLOW, True)])]
+    if k in (1, 2, 3):
+        currency = "coin" if k == 1 else "diamond"
+        amount = CHARACTER_PRICE[1] if k == 1 else CHARACTER_GEMS[k - 2]
+        children.append(node("Price", [rect((-90, -150), (170, 50))], [
+            price_tag(amount, currency, size=(170, 50), font=26)], id=f"CharacterPrice{k}"))
+        children.append(shop_button(f"Buy Character {k + 1}", "BUY", GREEN, (80, -150), (150, 56),
+                                    [call("BuyCharacter", arg=k)], id=f"BuyCharacter{k}", font=26))
+    if k == 4:
+        children.append(node("Free", [rect((0, -150), (200, 40)), text("FREE", 24, GREEN, True)],
+                             id="CharacterFree4"))
+    children += [
+        shop_button(f"Select Character {k + 1}", "SELECT", BLUE, (0, -150), (200, 56),
+                    [call("SelectCharacter", arg=k)], id=f"SelectBtn_characters{k}",
+                    active=False, font=26),
+        node("In Use", [rect((0, -150), (220, 56)), image([0.93, 0.92, 0.14, 1], raycast=False)], [
+            label("IN USE", 24, BOX, box=(200, 50))], id=f"selected_boarders_characters{k}",
+             active=False)]
+    return node(f"StickMansPanel{k}", [rect((0, 0), (540, 360))], children,
+                id=f"StickMansPanel{k}", active=k == 0)
+
+
+def character_sounds():
+    return [{"name": f"StickMansSounds{k}", "id": f"StickMansSounds{k}", "active": k == 0,
+             "components": [{"class": "AudioSource", "fields": {
+                 "clip": f"character_{k + 1}", "volume": 0.5, "group": "sound"}}]}
+            for k in range(5)]
+
+
+def orbit(cls, id, target, models):
+    return node(cls, [rect((0, 0), (10, 10)), {"class": cls, "id": id, "fields": {
+        "target": {"ref": target}, "autoRotateOn": True, "autoRotateSpeed": 0.25,
+        "models": [{"ref": m} for m in models]}}], id=id + "_object")
+
+
+def gun_page():
+    showroom = node("Gun Showroom", [rect((-300, -10), (600, 400)), narrow((0, 260), (600, 400)),
+                                     image(BOX_LIGHT)], [
+        orbit("garagecamer", "garagecamer", "gunShowroomCentre",
+              [f"gunss{n}_{k}" for n in range(1, 7) for k in range(len(GUN_MODELS[n - 1]))]),
+        node("Centre", [rect((0, 30), (10, 10))], id="gunShowroomCentre"),
+        node("Drag Hint", [rect((0, -175), (540, 24)), text("drag to turn", 16, PALE)])]
+        + [gun_holder(n) for n in range(1, 7)] + [gun_panel(n) for n in range(1, 7)] + [
+        node("Bullet Points", [rect((140, 20), (10, 10))], [
+            node(f"bulletPoint{k}", [rect((0, [0, 0, 18, -18][k]), (10, 10))], id=f"bulletPoint{k}")
+            for k in range(4)]),
+        guided_button("PrevArBtn", "", (-265, 20), (56, 110), [call("GunSelection", arg=False)],
+                      "PrevArBtn", icon="ui_arrow_left", active=False),
+        guided_button("ForwardArBtn", "", (265, 20), (56, 110), [call("GunSelection", arg=True)],
+                      "ForwardArBtn", icon="ui_arrow_right")])
+    customise = node("Customisation", [rect((300, -10), (520, 400)), narrow((0, -200), (600, 380)),
+                                       image(BOX)], [customise_panel(n) for n in range(1, 7)])
+    return node("GunsImageBtn", [full()], [showroom, customise], id="GunsImageBtn")
+
+
+def character_page():
+    showroom = node("Character Showroom", [rect((0, -10), (600, 400)), narrow((0, 60), (600, 400)),
+                                           image(BOX_LIGHT)], [
+        orbit("CharachterCameraRotate", "characterCamera", "characterShowroomCentre",
+              [f"figure{k}" for k in range(5)]),
+        node("Centre", [rect((0, 0), (10, 10))], id="characterShowroomCentre")]
+        + [character_figure(k) for k in range(5)] + [character_panel(k) for k in range(5)] + [
+        plain_button("PrevStickmanBtn", "", SLATE, (-265, 20), (56, 110),
+                     [call("StickManSelection", arg=False)], id="PrevStickmanBtn",
+                     icon="ui_arrow_left", active=False),
+        plain_button("ForwardStickmanBtn", "", SLATE, (265, 20), (56, 110),
+                     [call("StickManSelection", arg=True)], id="ForwardStickmanBtn",
+                     icon="ui_arrow_right")])
+    return node("CharacterImageBtn", [full()], [showroom] + character_sounds(),
+                id="CharacterImageBtn", active=False)
+
+
+def shop_tabs():
+    face = lambda name, words, x, op, lit, active: plain_button(
+        name, words, BLUE if lit else SLATE, (x, 0), (210, 50), menu_calls(op) if op else [],
+        id=name, font=22, active=active)
+    characters_off = guided_button("CharacterSelct", "CHARACTERS", (115, 0), (210, 50),
+                                   menu_calls("OpenCharacter"), "CharacterSelct")
+    return node("Tabs", [rect((390, 290), (450, 50)), narrow((0, 640), (450, 50))], [
+        face("GunsBtn", "GUNS", -115, None, True, True),
+        face("GunsSelct", "GUNS", -115, "OpenGuns", False, False),
+        face("CharacterBtn", "CHARACTERS", 115, None, True, False),
+        characters_off])
+
+
 def gun_shop():
-    guns = [node(f"GunPanel_{n}", [rect((0, 0), (0, 0))], [
-        node(f"Guns_{n}", [rect((0, 40), (300, 160))]),
-        node(f"FlayrGun{n}", [rect((0, -60), (300, 60))], active=False)], active=n == 1)
-        for n in range(1, 7)]
-    play_buttons = node("SlectLvlsBtn", [rect((0, -200), (600, 70))], [
+    play_buttons = node("SlectLvlsBtn", [rect((0, -300), (600, 70)), narrow((0, -560), (600, 70))], [
         plain_button(f"Play Level {10 * (i + 1)}", f"PLAY LEVEL {10 * (i + 1)}", ORANGE,
                      (-200 + i * 200, 0), (180, 64), menu_calls(f"SelectLevelActive{10 * (i + 1)}"),
-                     font=20, active=False) for i in range(3)])
-    tutorials = [node(f"Tutorial_select_button{i}", [rect((-200 + i * 200, -120), (60, 60)),
+                     id=f"SlectLvlsBtn{i}", font=20, active=False) for i in range(3)])
+    tutorials = [node(f"Tutorial_select_button{i}", [rect((-200 + i * 200, -230), (60, 60)),
                                                      image(sprite="ui_hand", raycast=False)],
                       id=f"Tutorial_select_button{i}", active=False) for i in range(3)]
     shop_notice = panel("ShopUi", [box((520, 280), [
         title("NOT ENOUGH COINS", 80, 34, YELLOW, 480),
-        node("Message", [rect((0, 20), (460, 40)), text("Win levels to earn more.", 22, PALE)]),
+        node("Message", [rect((0, 20), (460, 40)), text("…or diamonds. Win levels to earn more.",
+                                                        22, PALE)]),
         plain_button("Close Button", "OK", SLATE, (0, -80), (200, 64), menu_calls("CloseShop"))])],
         id="ShopUi")
+    back = guided_button("Back Button", "BACK", (-520, -300), (200, 64), menu_calls("BackFromGS"),
+                         "shopBack", narrow_at=((0, -700), (240, 70)))
     return node("GunSelectionUi", [full()], [
-        node("Backdrop", [full(), image([0.14, 0.12, 0.2, 1])]),
-        title("GUN SHOP", 290, 44, narrow_y=800),
+        node("Backdrop", [full(), image(SHOP_TINT)]),
+        title("SHOP", 290, 44, width=300, narrow_y=800),
         counter("Coins", "ui_coin", "TotalCoinsText1", 130) | {"components": [
-            rect((-440, 290), (200, 64)), narrow((-110, 720), (200, 64)), image(BOX_LIGHT)]},
+            rect((-520, 290), (200, 64)), narrow((-110, 720), (200, 64)), image(BOX_LIGHT)]},
         counter("Diamonds", "ui_diamond", "TotalDiamondstext1", 350) | {"components": [
-            rect((-220, 290), (200, 64)), narrow((110, 720), (200, 64)), image(BOX_LIGHT)]},
-        node("Tabs", [rect((0, 220), (600, 50))], [
-            plain_button("GunsBtn", "GUNS", BLUE, (-150, 0), (200, 50), [], font=22),
-            plain_button("CharacterBtn", "CHARACTERS", SLATE, (150, 0), (260, 50), [], font=22)]),
-        node("Showroom", [rect((0, 40), (600, 260)), image(BOX_LIGHT)], [
-            node("Message", [rect((0, 0), (560, 60)), text("The gun shop opens in a later update.",
-                                                           24, PALE)])] + guns),
+            rect((-300, 290), (200, 64)), narrow((110, 720), (200, 64)), image(BOX_LIGHT)]},
+        shop_tabs(), gun_page(), character_page(),
+        node("BGImage", [full(), image([0, 0, 0, 0.45], raycast=False)], id="BGImage", active=False),
         play_buttons] + tutorials + [
-        node("Hand", [rect((0, -120), (60, 60)), image(sprite="ui_hand", raycast=False)],
+        node("Hand", [rect((-230, -150), (60, 60)), image(sprite="ui_hand", raycast=False)],
              id="Hand", active=False),
-        node("Hand2", [rect((200, -120), (60, 60)), image(sprite="ui_hand", raycast=False)],
+        node("Hand2", [rect((60, -100), (60, 60)), image(sprite="ui_hand", raycast=False)],
              id="Hand2", active=False),
-        node("Massage", [rect((0, 150), (600, 40)), text("Buy this gun to beat the boss!", 24,
+        node("Massage", [rect((0, 230), (700, 40)), text("Buy this gun to beat the boss!", 26,
                                                          YELLOW, True)], id="Massage",
              active=False),
-        plain_button("Back Button", "BACK", SLATE, (0, -290), (240, 70), menu_calls("BackFromGS")),
-        shop_notice], id="GunSelectionUi", active=False)
+        back, shop_notice], id="GunSelectionUi", active=False)
 
 
 # The first visit's overlays: hints that point the new player from the reward to a level.
@@ -809,6 +1208,7 @@ def main_menu():
         "Tutorial_select_button": [{"ref": f"Tutorial_select_button{i}"} for i in range(3)],
     }
     fields |= daily_fields()
+    fields |= shop_fields()
     return {"name": "MainMenu", "id": "menuObject",
             "components": [{"class": "MainMenu", "id": "menu", "fields": fields},
                            {"class": "DailyRewards"},
@@ -835,8 +1235,6 @@ def give_button_ids(tree):
 def scene():
     canvas = node("Menu Canvas", [{"class": "Canvas", "fields": {"sortingOrder": 0}}], [
         menu_panel(), new_modes(), level_selection_holder(), gun_shop(),
-        later_panel("Character Selection", "CHARACTERS"),
-        later_panel("Gun Customisation", "CUSTOMISE"),
         settings("settingPanel", "soundButton", "musicButton", [
             plain_button("Rate Button", "RATE US", GOLD, (0, -90), (320, 70), menu_calls("rateus"))]),
         settings("settingPanel2", "soundButton2", "musicButton2", []),
