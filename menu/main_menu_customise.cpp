@@ -318,11 +318,12 @@ void MainMenu::showAllBoughtSpreads() {
         }
 }
 
+// Each missing key is made on its own, so that a save that lacks gun 1's key keeps the
+// spreads bought for the others.
 void MainMenu::createSpreadKeys() {
-    for (auto key : {keys::flareBtnLock, keys::flareBtnThreeLock, keys::flare}) {
-        if (SaveStore::hasKey(key(1))) continue;
-        for (int gun = 1; gun <= guns; ++gun) SaveStore::setInt(key(gun), 0);
-    }
+    for (auto key : {keys::flareBtnLock, keys::flareBtnThreeLock, keys::flare})
+        for (int gun = 1; gun <= guns; ++gun)
+            if (!SaveStore::hasKey(key(gun))) SaveStore::setInt(key(gun), 0);
 }
 
 }  // namespace rc
