@@ -42,6 +42,10 @@ struct ShopScene {
         world.step(3);
     }
     MainMenu& menu() const { return *MainMenu::Instance; }
+    /// Calls the menu's operation `name` as a button bound to it does.
+    void call(std::string_view name, const OpArg& arg = {}) const {
+        if (!Registry::call(menu(), name, arg)) throw std::runtime_error("no " + std::string(name));
+    }
     GameObject& object(std::string_view name) const {
         GameObject* found = world.object(name);
         if (!found) throw std::runtime_error("no object " + std::string(name));
