@@ -35,9 +35,9 @@ void OrbitCamera::start() {
     originalAutoRotateSpeed = autoRotateSpeed;
     rotationYAxis = startYaw_;
     rotationXAxis = startPitch_;
-    modelSizes_.clear();
+    modelRects_.clear();
     for (const Ref<RectTransform>& model : models)
-        modelSizes_.push_back(model ? model->sizeDelta : Vector2{0});
+        modelRects_.push_back(model ? Placed{model->anchoredPosition, model->sizeDelta} : Placed{});
 }
 
 void OrbitCamera::update() {
@@ -70,8 +70,11 @@ void OrbitCamera::lateUpdate() {
 
 void OrbitCamera::turnModels() {
     const Vector2 scale = turntableScale(rotationYAxis, rotationXAxis);
-    for (std::size_t i = 0; i < models.size() && i < modelSizes_.size(); ++i)
-        if (models[i]) models[i]->sizeDelta = modelSizes_[i] * scale;
+    for (std::size_t i = 0; i < models.size() && i < modelRects_.size(); ++i) {
+        if (!models[i]) continue;
+        models[i]->anchoredPosition = modelRects_[i].position * scale;
+        models[i]->sizeDelta = modelRects_[i].size * scale;
+    }
 }
 
 }  // namespace rc

@@ -2,8 +2,9 @@
 // What the shop's two showroom cameras share: a camera that circles a target at a fixed
 // distance, drifts around the vertical axis on its own, is turned by dragging and glides to
 // a stop. The menu is drawn in 2D, so the angles also turn the showroom's art as a turntable:
-// a model's width follows the cosine of the yaw (mirrored past a quarter turn) and its
-// height leans slightly with the pitch (docs/decisions.md, "The shop").
+// a model's width and its place across its parent follow the cosine of the yaw (mirrored past
+// a quarter turn) and its height leans slightly with the pitch (docs/decisions.md, "The
+// shop").
 
 #include <vector>
 
@@ -65,8 +66,13 @@ private:
 
     float startYaw_;
     float startPitch_;
-    // The models' sizes as the scene made them, taken on the first frame.
-    std::vector<Vector2> modelSizes_;
+    // Where and how large the scene made the models (a part's place is scaled with it, so
+    // a model of several parts turns as one), taken on the first frame.
+    struct Placed {
+        Vector2 position{0};
+        Vector2 size{0};
+    };
+    std::vector<Placed> modelRects_;
 };
 
 template <class C>

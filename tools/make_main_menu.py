@@ -1014,10 +1014,11 @@ def customise_panel(n):
 
 def character_figure(k):
     word, look = CHARACTERS[k]
-    layers = [art_layer("Body", "player_body", 110), art_layer("Face", "player_head", 110),
-              art_layer("Look", look, 110)]
-    return node(f"StickMans{k}", [rect((0, -40), (240, 260))], [
-        node("Turntable", [rect((0, 0), (240, 260))], layers, id=f"figure{k}")],
+    layers = [art_layer("Body", "player_body", 110, id=f"figure{k}_0"),
+              art_layer("Face", "player_head", 110, id=f"figure{k}_1"),
+              art_layer("Look", look, 110, id=f"figure{k}_2")]
+    return node(f"StickMans{k}", [rect((0, -120), (240, 260))], [
+        node("Turntable", [rect((0, 0), (240, 260))], layers)],
         id=f"StickMans{k}", active=k == 0)
 
 
@@ -1082,7 +1083,7 @@ def character_page():
     showroom = node("Character Showroom", [rect((0, -10), (600, 400)), narrow((0, 60), (600, 400)),
                                            image(BOX_LIGHT)], [
         orbit("CharachterCameraRotate", "characterCamera", "characterShowroomCentre",
-              [f"figure{k}" for k in range(5)]),
+              [f"figure{k}_{part}" for k in range(5) for part in range(3)]),
         node("Centre", [rect((0, 0), (10, 10))], id="characterShowroomCentre")]
         + [character_figure(k) for k in range(5)] + [character_panel(k) for k in range(5)] + [
         plain_button("PrevStickmanBtn", "", SLATE, (-265, 20), (56, 110),
