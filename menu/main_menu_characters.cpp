@@ -20,10 +20,6 @@ using balances::Currency;
 constexpr int characters = 5;
 constexpr int freeCharacter = 4;
 
-std::size_t at(int i) {
-    return static_cast<std::size_t>(i);
-}
-
 bool isCharacter(int k) {
     return k >= 0 && k < characters;
 }

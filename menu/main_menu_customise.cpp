@@ -39,10 +39,6 @@ constexpr std::array<balances::Price, guns> threeFlarePrices{{{Currency::Coins, 
                                                               {Currency::Diamonds, 40},
                                                               {Currency::Diamonds, 50}}};
 
-std::size_t at(int i) {
-    return static_cast<std::size_t>(i);
-}
-
 // Gun 1's members of the families carry no digit.
 std::string numbered(const char* family, int gun) {
     return gun == 1 ? family : family + std::to_string(gun);

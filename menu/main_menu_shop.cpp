@@ -42,10 +42,6 @@ bool isGunIndex(int i) {
     return i >= 0 && i < guns;
 }
 
-std::size_t at(int i) {
-    return static_cast<std::size_t>(i);
-}
-
 }  // namespace
 
 bool MainMenu::ownsGun(int i) {

@@ -57,10 +57,6 @@ balances::Price priceOf(int gun, int slot) {
     return {Currency::Coins, slot == 0 ? p.first : p.second};
 }
 
-std::size_t at(int i) {
-    return static_cast<std::size_t>(i);
-}
-
 }  // namespace
 
 const Ref<Image>& MainMenu::textureFace(int gun, int slot, bool locked) const {

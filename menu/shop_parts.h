@@ -28,6 +28,11 @@ bool isOne(std::string_view key);
 /// The view or purchase event of the shop: one parameter "index".
 void sendIndexed(const std::string& name, int index);
 
+/// A number already checked to be at least 0, as a list position.
+inline std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
+
 template <class T>
 const Ref<T>* entry(const std::vector<Ref<T>>& list, std::size_t i) {
     return i < list.size() ? &list[i] : nullptr;

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -24,6 +23,7 @@
 #include "platform/device.h"
 #include "tests/kit/log_capture.h"
 #include "tests/kit/temp_dir.h"
+#include "tests/kit/write_lock.h"
 
 namespace rc {
 namespace {
@@ -32,6 +32,7 @@ namespace fs = std::filesystem;
 using balances::Currency;
 using test::LogCapture;
 using test::TempDir;
+using test::WriteLock;
 
 constexpr std::int32_t most = std::numeric_limits<std::int32_t>::max();
 
@@ -41,24 +42,6 @@ struct FileStore {
     fs::path file = dir.path() / "save.db";
     FileStore() { installSaveStore(std::make_unique<SqliteSaveStore>(file)); }
     ~FileStore() { installSaveStore(nullptr); }
-};
-
-// Another connection holding the file's write lock, as a busy disk would refuse writes.
-class WriteLock {
-public:
-    explicit WriteLock(const fs::path& file) {
-        sqlite3_open(file.c_str(), &db_);
-        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    }
-    ~WriteLock() {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-    }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-
-private:
-    sqlite3* db_ = nullptr;
 };
 
 TEST(Balances, AreHeldBetweenZeroAndTheStoresRange) {
@@ -97,8 +80,11 @@ TEST(Balances, APurchaseTheFileRefusesChangesNothingInTheFileOrTheRun) {
     FileStore store;
     SaveStore::setInt(keys::TotalCoins, 900);
     SaveStore::setInt(keys::gun(1), 0);
-    int shown = 0;
-    balances::addDisplay([&shown] { ++shown; });
+    // The counters live as long as the program, as the menu's do.
+    static int shown = 0;
+    shown = 0;
+    static const bool counted = balances::addDisplay([] { ++shown; });
+    ASSERT_TRUE(counted);
     {
         LogCapture log;
         const WriteLock busy(store.file);

@@ -2,7 +2,6 @@
 // guided visit, and the carousel and the saved gun as the menu finds them when it loads.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <filesystem>
 #include <memory>
@@ -10,6 +9,7 @@
 #include "engine/save_store_backend.h"
 #include "engine/sqlite_save_store.h"
 #include "tests/kit/temp_dir.h"
+#include "tests/kit/write_lock.h"
 #include "tests/menu/shop_scene.h"
 
 namespace rc::test {
@@ -179,24 +179,6 @@ TEST(GunShop, TheGuidedVisitIsForTheFirstBossGunNotYetBought) {
     EXPECT_FALSE(shop.shown("Massage"));
     EXPECT_TRUE(m.SlectLvlsBtn[1]->activeSelf());
 }
-
-// Another connection holding the file's write lock: the purchase cannot be saved.
-class WriteLock {
-public:
-    explicit WriteLock(const std::filesystem::path& file) {
-        sqlite3_open(file.c_str(), &db_);
-        sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    }
-    ~WriteLock() {
-        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db_);
-    }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-
-private:
-    sqlite3* db_ = nullptr;
-};
 
 TEST(GunShop, APurchaseThatCannotBeSavedChangesNothingOnScreen) {
     TempDir dir;
