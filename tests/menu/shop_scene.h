@@ -25,6 +25,10 @@ struct ShopScene {
         SaveStore::setInt(keys::FirstTime, 1);
         SaveStore::setInt(keys::Session, 1);
         SaveStore::setInt(keys::LevelOneFirsttime, 1);
+        // Today's reward is claimed, so its panel does not open over the shop.
+        SaveStore::setInt(keys::weeklyReward, 1);
+        SaveStore::setInt(keys::Claimed, 1);
+        SaveStore::setFloat(keys::Ctime, 86400);
         MainMenu::hasAdShown = true;
     }
     /// Loads (or loads again) the menu scene and lets its first frame run.
