@@ -14,6 +14,7 @@
 #include "objects/explosive1.h"
 #include "objects/parent_bomb.h"
 #include "objects/short_circuit_blast.h"
+#include "platform/ui.h"
 #include "tests/kit/test_world.h"
 
 namespace rc::test {
@@ -66,6 +67,25 @@ TEST(Galleries, TheWalkersPatrolTurnAndTheOneInTheDeathZoneIsGone) {
     }
     EXPECT_FALSE(g.world.field<bool>(g.world.object("Patrol"), "CharacteMove", "IsRight"))
         << "it turned at the ledge's right edge";
+}
+
+TEST(Galleries, TheWalkersStickFollowsItsDragAndTheShooterFiresAtThePointer) {
+    Gallery g("walkers");
+    GameObject* base = g.world.object("Joystick Base");
+    ASSERT_TRUE(base);
+    const Vector3 deflection = g.world.field<Vector3>(base, "JoyStick", "inputvector3");
+    EXPECT_NEAR(deflection.x, 0.8f, 1e-3f) << "80 of the base's 200 right of its centre";
+    EXPECT_NEAR(deflection.y, 0.5f, 1e-3f);
+    const Vector2 knob =
+        g.world.object("Joystick Knob")->getComponent<RectTransform>()->anchoredPosition;
+    EXPECT_NEAR(knob.x, 80, 0.1f);
+    EXPECT_NEAR(knob.y, 50, 0.1f);
+    const Transform& shooter = g.world.object("Pointer Shooter")->transform();
+    EXPECT_EQ(shooter.localScale().x, 1) << "it faces the pointer on its left";
+    EXPECT_LT(shooter.up().x, -0.9f);
+    GameObject* pellet = g.world.object("Pointer Pellet");
+    ASSERT_TRUE(pellet) << "the last press fired one, still within its two seconds";
+    EXPECT_LT(pellet->transform().position().x, shooter.position().x - 1) << "it flew left";
 }
 
 void expectWonOnce(const std::string& gallery, int enemies) {

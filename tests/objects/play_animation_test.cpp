@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "level/build_indices.h"
@@ -46,6 +47,20 @@ TEST(PlayAnimation, TheRightThingFallingInStartsTheAnimationAndTheBombSetsTheBar
         run.world.stepSeconds(1);
         EXPECT_EQ(run.world.object("Barrel") == nullptr, c.barrelGoesOff) << c.scene << c.tag;
     }
+}
+
+// The prop as levels place it: its trigger lies over the lid, and the animation drops the lid.
+TEST(PlayAnimation, TheTrapdoorTemplateDropsItsLidWhenAPlankFallsIn) {
+    const std::string plank = R"({"name": "Plank", "tag": "Wood", "position": [-3, 1.2],
+        "components": [{"class": "Rigidbody2D"},
+                       {"class": "BoxCollider2D", "fields": {"size": [0.8, 0.2]}}]})";
+    WeaponRun run({.objects = R"({"template": "AnimatedTrapdoor", "position": [-3, 0]},)" + plank,
+                   .buildIndex = scenes::level63});
+    const Transform& lid = run.world.object("Trapdoor")->transform();
+    EXPECT_FLOAT_EQ(lid.localEulerAngles().z, 0);
+    run.world.stepSeconds(1.5);
+    EXPECT_TRUE(run.world.object("Animated Trapdoor")->getComponent<Animator>()->enabled());
+    EXPECT_NEAR(std::remainder(lid.localEulerAngles().z, 360.0f), -80, 0.5f);
 }
 
 }  // namespace
