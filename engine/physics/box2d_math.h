@@ -28,7 +28,12 @@ inline Quaternion zRotation(float radians) {
 
 /// Whether two angles differ by more than `tolerance` radians, modulo whole turns.
 inline bool anglesDiffer(float a, float b, float tolerance) {
-    return std::abs(std::remainder(a - b, 2 * b2_pi)) > tolerance;
+    // The physics sync asks this of every body and collider at every step, and nearly always
+    // of equal angles; the remainder, which costs more than the rest of the check, is only
+    // needed once the difference may be a whole turn away.
+    const float d = a - b;
+    if (std::abs(d) <= tolerance) return false;
+    return std::abs(std::remainder(d, 2 * b2_pi)) > tolerance;
 }
 
 }  // namespace rc
