@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "level/game_events.h"
 #include "level/level_screen.h"
@@ -40,6 +41,17 @@ constexpr std::array<GunModels, 6> gunModels{{
     {&FixedCannon::Mats5, 4, 2},
     {&FixedCannon::Mats6, 6, 1},
 }};
+
+// The guns' saved texture choices are read at every frame; their keys are made once.
+const std::array<std::string, gunModels.size()>& textureKeys() {
+    static const auto made = [] {
+        std::array<std::string, gunModels.size()> names;
+        for (std::size_t gun = 0; gun < names.size(); ++gun)
+            names[gun] = keys::gpGun(static_cast<int>(gun) + 1);
+        return names;
+    }();
+    return made;
+}
 
 const bool registered = registerClass<FixedCannon>("FixedCannon", [](ClassBuilder<FixedCannon>& c) {
     RC_FIELDS(c, CannonDir, Cursor, FirePos, FirePos1, FirePos2, LaserPool, timeBetweenBirdSpawn,
@@ -167,7 +179,7 @@ void FixedCannon::drawAimLine(Vector2 direction) {
 
 void FixedCannon::paintGuns() {
     for (std::size_t gun = 0; gun < gunModels.size(); ++gun) {
-        const int choice = SaveStore::getInt(keys::gpGun(static_cast<int>(gun) + 1));
+        const int choice = SaveStore::getInt(textureKeys()[gun]);
         const auto& materials = this->*gunModels[gun].materials;
         if (choice < 1 || choice > 3 || choice > static_cast<int>(materials.size())) continue;
         const AssetRef& material = materials[static_cast<std::size_t>(choice - 1)];
