@@ -81,12 +81,41 @@ double percentile(std::vector<double> values, double p) {
 }
 
 // One run: a fresh gallery at rest, copied into the bare world, then everything set off and
-// both worlds stepped side by side through the blasts and after.
+// both worlds stepped side by side through the blasts and after. The bare copy is taken at
+// rest and never hears of the blasts, so its bodies sleep on while ours fly: the awake
+// counts say how far apart the two worlds' work is, frame by frame.
 struct Sample {
     std::vector<double> ours, alone;
+    /// The frames from the set-off until the bodies it woke have settled.
+    std::vector<double> oursWindow, aloneWindow;
+    long awakeBodyFramesOurs = 0, awakeBodyFramesAlone = 0;
     long allocatedAfterWarmUp = 0;
     int bodies = 0;
 };
+
+int awakeBodies(const b2World& world) {
+    int awake = 0;
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+        if (b->IsAwake() && b->GetType() != b2_staticBody) ++awake;
+    return awake;
+}
+
+// One run's frames.
+struct RunFrames {
+    std::vector<double> ours, alone;
+    std::vector<int> awakeOurs;
+};
+
+// The window ends with the last frame in which more of our bodies were awake than at the end.
+void add(Sample& sample, const RunFrames& run) {
+    sample.ours.insert(sample.ours.end(), run.ours.begin(), run.ours.end());
+    sample.alone.insert(sample.alone.end(), run.alone.begin(), run.alone.end());
+    std::size_t window = run.awakeOurs.size();
+    while (window > 0 && run.awakeOurs[window - 1] <= run.awakeOurs.back()) --window;
+    sample.oursWindow.insert(sample.oursWindow.end(), run.ours.begin(), run.ours.begin() + window);
+    sample.aloneWindow.insert(sample.aloneWindow.end(), run.alone.begin(),
+                              run.alone.begin() + window);
+}
 
 void runOnce(const Gallery& gallery, Sample& sample) {
     test::TestWorld world;
@@ -98,16 +127,24 @@ void runOnce(const Gallery& gallery, Sample& sample) {
     auto bare = bareCopy(world.physics().world());
     sample.bodies = std::max(sample.bodies, bare->GetBodyCount());
     setOffAll();
+    RunFrames run;
+    run.ours.reserve(measuredFrames);
+    run.alone.reserve(measuredFrames);
+    run.awakeOurs.reserve(measuredFrames);
     for (int frame = 0; frame < measuredFrames; ++frame) {
         const long before = allocations.load();
         auto start = Clock::now();
         world.world().frame(step);
-        sample.ours.push_back(secondsSince(start));
+        run.ours.push_back(secondsSince(start));
         if (frame >= warmUpFrames) sample.allocatedAfterWarmUp += allocations.load() - before;
         start = Clock::now();
         bare->Step(step, PhysicsSystem::velocityIterations, PhysicsSystem::positionIterations);
-        sample.alone.push_back(secondsSince(start));
+        run.alone.push_back(secondsSince(start));
+        run.awakeOurs.push_back(awakeBodies(world.physics().world()));
+        sample.awakeBodyFramesOurs += run.awakeOurs.back();
+        sample.awakeBodyFramesAlone += awakeBodies(*bare);
     }
+    add(sample, run);
 }
 
 void everythingSetOff(benchmark::State& state) {
@@ -122,6 +159,17 @@ void everythingSetOff(benchmark::State& state) {
     state.counters["ours_median_us"] = percentile(sample.ours, 0.5) * 1e6;
     state.counters["bare_median_us"] = percentile(sample.alone, 0.5) * 1e6;
     state.counters["ours_max_us"] = percentile(sample.ours, 1) * 1e6;
+    if (!sample.oursWindow.empty()) {
+        state.counters["window_ratio_median"] =
+            percentile(sample.oursWindow, 0.5) / percentile(sample.aloneWindow, 0.5);
+        state.counters["window_ratio_p99"] =
+            percentile(sample.oursWindow, 0.99) / percentile(sample.aloneWindow, 0.99);
+        state.counters["window_ours_median_us"] = percentile(sample.oursWindow, 0.5) * 1e6;
+    }
+    const auto frames = static_cast<double>(sample.ours.size());
+    state.counters["window_frames"] = static_cast<double>(sample.oursWindow.size()) / runs;
+    state.counters["awake_bodies_ours"] = static_cast<double>(sample.awakeBodyFramesOurs) / frames;
+    state.counters["awake_bodies_bare"] = static_cast<double>(sample.awakeBodyFramesAlone) / frames;
     state.counters["allocs_per_frame"] =
         static_cast<double>(sample.allocatedAfterWarmUp) / (runs * (measuredFrames - warmUpFrames));
 }
