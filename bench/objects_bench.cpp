@@ -38,6 +38,10 @@ using Clock = std::chrono::steady_clock;
 constexpr int settleFrames = 30;
 constexpr int warmUpFrames = 500;
 constexpr int measuredFrames = 1000;
+// Every so many frames a fresh copy of our world as it is then is stepped twice, the second
+// step timed: Box2D alone on the same bodies in the same motion, which the copy taken at rest
+// cannot show once the blasts have set ours moving.
+constexpr int twinEvery = 20;
 
 // What a shot or a control does to each object: the requests the objects act on.
 void setOffAll() {
@@ -88,6 +92,8 @@ struct Sample {
     std::vector<double> ours, alone;
     /// The frames from the set-off until the bodies it woke have settled.
     std::vector<double> oursWindow, aloneWindow;
+    /// The copies' timed steps.
+    std::vector<double> twin;
     long awakeBodyFramesOurs = 0, awakeBodyFramesAlone = 0;
     long allocatedAfterWarmUp = 0;
     int bodies = 0;
@@ -117,6 +123,15 @@ void add(Sample& sample, const RunFrames& run) {
                               run.alone.begin() + window);
 }
 
+double twinStep(b2World& ours) {
+    auto twin = bareCopy(ours);
+    constexpr float step = FrameClock::fixedStep;
+    twin->Step(step, PhysicsSystem::velocityIterations, PhysicsSystem::positionIterations);
+    const auto start = Clock::now();
+    twin->Step(step, PhysicsSystem::velocityIterations, PhysicsSystem::positionIterations);
+    return secondsSince(start);
+}
+
 void runOnce(const Gallery& gallery, Sample& sample) {
     test::TestWorld world;
     world.loadSceneText(text(std::string(RC_CONTENT_DIR) + gallery.file), gallery.name);
@@ -143,6 +158,7 @@ void runOnce(const Gallery& gallery, Sample& sample) {
         run.awakeOurs.push_back(awakeBodies(world.physics().world()));
         sample.awakeBodyFramesOurs += run.awakeOurs.back();
         sample.awakeBodyFramesAlone += awakeBodies(*bare);
+        if (frame % twinEvery == 0) sample.twin.push_back(twinStep(world.physics().world()));
     }
     add(sample, run);
 }
@@ -166,6 +182,9 @@ void everythingSetOff(benchmark::State& state) {
             percentile(sample.oursWindow, 0.99) / percentile(sample.aloneWindow, 0.99);
         state.counters["window_ours_median_us"] = percentile(sample.oursWindow, 0.5) * 1e6;
     }
+    state.counters["twin_median_us"] = percentile(sample.twin, 0.5) * 1e6;
+    state.counters["ratio_to_twin_median"] =
+        percentile(sample.ours, 0.5) / percentile(sample.twin, 0.5);
     const auto frames = static_cast<double>(sample.ours.size());
     state.counters["window_frames"] = static_cast<double>(sample.oursWindow.size()) / runs;
     state.counters["awake_bodies_ours"] = static_cast<double>(sample.awakeBodyFramesOurs) / frames;
