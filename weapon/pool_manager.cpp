@@ -67,7 +67,7 @@ PoolManager* PoolManager::lastContaining(const std::vector<PoolManager*>& pools,
 GameObject* PoolManager::handOut(std::size_t templateIndex, Ref<GameObject>& selected) {
     GameObject* chosen = currentObjectGenerattionCount < NoOfObjectsToBeCreated - 1
                              ? createCopy(templateIndex)
-                             : reuseNext();
+                             : reuseNext(templateIndex);
     selected = chosen;
     if (!chosen) return nullptr;
     chosen->setName(NameToAppend);
@@ -76,6 +76,26 @@ GameObject* PoolManager::handOut(std::size_t templateIndex, Ref<GameObject>& sel
 }
 
 GameObject* PoolManager::createCopy(std::size_t templateIndex) {
+    GameObject* copy = copyOf(templateIndex);
+    if (!copy) return nullptr;
+    AllObjects.emplace_back(copy);
+    ++currentObjectGenerattionCount;
+    return copy;
+}
+
+GameObject* PoolManager::reuseNext(std::size_t templateIndex) {
+    if (AllObjects.empty()) return nullptr;
+    if (SlectedIndex < 0 || SlectedIndex >= static_cast<int>(AllObjects.size())) SlectedIndex = 0;
+    Ref<GameObject>& entry = AllObjects[static_cast<std::size_t>(SlectedIndex)];
+    SlectedIndex = SlectedIndex + 1 >= static_cast<int>(AllObjects.size()) ? 0 : SlectedIndex + 1;
+    if (entry && !entry->destroyPending()) return entry.get();
+    // Something destroyed a pooled object instead of switching it off: a fresh copy takes
+    // its place, so that the pool keeps handing out objects.
+    entry = copyOf(templateIndex);
+    return entry.get();
+}
+
+GameObject* PoolManager::copyOf(std::size_t templateIndex) const {
     const GameObject* original =
         templateIndex < Templates.size() ? Templates[templateIndex].get() : nullptr;
     if (!original) {
@@ -83,19 +103,7 @@ GameObject* PoolManager::createCopy(std::size_t templateIndex) {
                    " is missing");
         return nullptr;
     }
-    GameObject* copy = GameObject::instantiate(original);
-    AllObjects.emplace_back(copy);
-    ++currentObjectGenerattionCount;
-    return copy;
-}
-
-GameObject* PoolManager::reuseNext() {
-    if (AllObjects.empty()) return nullptr;
-    if (SlectedIndex < 0 || SlectedIndex >= static_cast<int>(AllObjects.size())) SlectedIndex = 0;
-    GameObject* chosen = AllObjects[static_cast<std::size_t>(SlectedIndex)].get();
-    SlectedIndex = SlectedIndex + 1 >= static_cast<int>(AllObjects.size()) ? 0 : SlectedIndex + 1;
-    if (!chosen) log::error("PoolManager '" + name() + "': a pooled object was destroyed");
-    return chosen;
+    return GameObject::instantiate(original);
 }
 
 }  // namespace rc

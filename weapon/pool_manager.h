@@ -32,8 +32,8 @@ public:
 
     void awake() override;
 
-    /// An object of the pool, active on return; nullptr (and a log line) when the template
-    /// or the object to reuse is missing. A reused object may still be in use.
+    /// An object of the pool, active on return; nullptr (and a log line) when the template is
+    /// missing. A reused object may still be in use; one that was destroyed is replaced.
     GameObject* GetPoolObject();
     GameObject* GetPoolObject2();
     GameObject* GetPoolObject3();
@@ -49,7 +49,8 @@ public:
 private:
     GameObject* handOut(std::size_t templateIndex, Ref<GameObject>& selected);
     GameObject* createCopy(std::size_t templateIndex);
-    GameObject* reuseNext();
+    GameObject* reuseNext(std::size_t templateIndex);
+    GameObject* copyOf(std::size_t templateIndex) const;
 };
 
 }  // namespace rc

@@ -61,6 +61,29 @@ TEST(PoolManager, TheThreeGettersShareOneListAndNameWhatTheyHandOut) {
     EXPECT_TRUE(pool.GetPoolObject()->activeSelf()) << "handed out again, active";
 }
 
+// Whatever destroys a pooled object, the pool keeps handing out objects of that template.
+TEST(PoolManager, AnEntryDestroyedByAnotherObjectIsReplacedWhenItsTurnComes) {
+    TestWorld world;
+    world.loadSceneText(effectPool(3));
+    PoolManager& pool = poolIn(world);
+    GameObject* first = pool.GetPoolObject();
+    GameObject* second = pool.GetPoolObject2();
+    GameObject::destroy(first);
+    GameObject* replacement = pool.GetPoolObject3();
+    ASSERT_TRUE(replacement) << "destroyed but not yet gone: replaced at once";
+    EXPECT_NE(replacement, first);
+    EXPECT_EQ(replacement->tag(), "C");
+    world.step();
+    EXPECT_EQ(pool.GetPoolObject(), second);
+    EXPECT_EQ(pool.GetPoolObject(), replacement);
+    GameObject::destroy(second);
+    world.step();
+    GameObject* afterGone = pool.GetPoolObject2();
+    ASSERT_TRUE(afterGone) << "gone for a frame: replaced too";
+    EXPECT_EQ(afterGone->tag(), "B");
+    EXPECT_EQ(pool.AllObjects.size(), 2u);
+}
+
 TEST(PoolManager, TheProjectilePoolTakesTheSelectedGunsProjectileAfterAFractionOfASecond) {
     WeaponRun run({.objects = R"({"name": "Gun Lasers", "active": false, "children": [
         {"name": "Laser Gun0", "tag": "Gun0"}, {"name": "Laser Gun1", "tag": "Gun1"}]},
