@@ -193,13 +193,18 @@ int BulletScript::flightsInProgress = 0;
 // A reused projectile may still be flying when it is launched again: it flies once, and
 // from rest, so that its old speed does not add to the launch.
 void BulletScript::launch(GameObject& projectile, const Transform& firePoint) {
-    projectile.transform().setPosition(firePoint.position());
-    projectile.transform().setRotation(firePoint.localRotation());
+    const Vector3 along = firePoint.right() * launchImpulse;
+    launch(projectile, firePoint.position(), firePoint.localRotation(), {along.x, along.y});
+}
+
+void BulletScript::launch(GameObject& projectile, const Vector3& position,
+                          const Quaternion& rotation, Vector2 impulse) {
+    projectile.transform().setPosition(position);
+    projectile.transform().setRotation(rotation);
     if (auto* body = projectile.getComponent<Rigidbody2D>()) {
         body->setVelocity({0, 0});
         body->setAngularVelocity(0);
-        const Vector3 along = firePoint.right() * launchImpulse;
-        body->addForce({along.x, along.y}, ForceMode2D::Impulse);
+        body->addForce(impulse, ForceMode2D::Impulse);
     }
     if (auto* bullet = projectile.getComponent<BulletScript>()) bullet->startFlight();
 }

@@ -47,6 +47,11 @@ public:
     /// Places `projectile` on `firePoint` (world position, local rotation) and pushes it along
     /// the point's right axis with an impulse of 50; its flight starts here.
     static void launch(GameObject& projectile, const Transform& firePoint);
+    /// Places `projectile` at `position` (world) turned by `rotation` (world) and pushes it
+    /// with `impulse` (newton seconds); its flight starts here, so it counts as a shot in the
+    /// air before whatever it replaces has landed.
+    static void launch(GameObject& projectile, const Vector3& position, const Quaternion& rotation,
+                       Vector2 impulse);
     /// Hands a spare of a one- or two-projectile shot back to the pool: it never flew, so its
     /// switching off decides nothing about the level.
     static void releaseSpare(GameObject& projectile);
