@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "level/aiming_area.h"
 #include "level/scene_rules.h"
 #include "level_ui/in_game_ui.h"
 #include "platform/animation.h"
@@ -35,16 +36,6 @@ const bool registered = registerClass<HUD>("HUD", [](ClassBuilder<HUD>& c) {
 
 void showChild(const GameObject& parent, int index, bool shown) {
     if (Transform* child = parent.transform().getChild(index)) child->gameObject().setActive(shown);
-}
-
-// The aiming area is a trigger on the "Ignore Raycast" layer, so that projectiles' rays
-// pass through it; the pick therefore asks for that layer explicitly.
-bool pointerOnAimingArea(Vector2 world) {
-    std::vector<Collider2D*> found;
-    Physics2D::overlapPointAll(world, found, 1 << Physics2D::ignoreRaycastLayer);
-    for (const Collider2D* collider : found)
-        if (collider->name().find("Shoot") != std::string::npos) return true;
-    return false;
 }
 
 // The first level shows its second shoot button and moves its tutorial on once the player
@@ -89,7 +80,7 @@ void HUD::aim() {
     const Camera* camera = Camera::main();
     if (!camera) return;
     const Vector3 world = camera->screenToWorldPoint(Vector3(Input::mousePosition(), 0));
-    if (!pointerOnAimingArea({world.x, world.y})) return;
+    if (!aiming::onAimingArea({world.x, world.y})) return;
     if (!InGameUI::instance || !InGameUI::instance->acceptsPlay()) return;
     if (canSetCursorPosition) gameManager->CursorPos = world + Vector3(0, 0, 10);
     if (scenes::holds(sceneRules, Rule::FirstLevelTutorial))
