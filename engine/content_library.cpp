@@ -16,16 +16,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-std::optional<json> parseJson(std::string_view text, const std::string& file,
-                              ContentErrors& errors) {
-    try {
-        return json::parse(text);
-    } catch (const json::parse_error& e) {
-        errors.push_back({file, "", std::string("not valid JSON: ") + e.what()});
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 ContentLibrary::ContentLibrary(fs::path root) : root_(std::move(root)) {
@@ -37,8 +27,11 @@ ContentLibrary::~ContentLibrary() = default;
 
 std::optional<std::string> ContentLibrary::readFile(const fs::path& relative, ContentErrors& errors,
                                                     const std::string& file) const {
-    auto text = rc::readText(root_ / relative);
-    if (!text) errors.push_back({file, "", "cannot read the file " + (root_ / relative).string()});
+    std::string why;
+    auto text = rc::readText(root_ / relative, &why);
+    if (!text)
+        errors.push_back(
+            {file, "", "cannot read the file " + (root_ / relative).string() + ": " + why});
     return text;
 }
 
@@ -85,9 +78,10 @@ std::optional<StagedScene> ContentLibrary::buildStartup() {
 
 std::optional<StagedScene> ContentLibrary::buildSceneFile(const fs::path& path,
                                                           ContentErrors& errors) {
-    const auto text = readText(path);
+    std::string why;
+    const auto text = readText(path, &why);
     if (!text) {
-        errors.push_back({path.string(), "", "cannot read the file"});
+        errors.push_back({path.string(), "", "cannot read the file: " + why});
         return std::nullopt;
     }
     auto scene = buildSceneText(*text, path.string(), -1, errors);
@@ -114,7 +108,9 @@ std::optional<StagedScene> ContentLibrary::buildSceneText(std::string_view text,
         const std::string where = "/objects/" + std::to_string(i);
         auto root = builder.buildObject(objects[i], where);
         if (!root) continue;
-        if (objects[i].value("persistent", false) == true) scene.persistent.insert(root.get());
+        if (const auto flag = objects[i].find("persistent");
+            flag != objects[i].end() && *flag == true)
+            scene.persistent.insert(root.get());
         scene.roots.push_back(std::move(root));
     }
     builder.resolve(scene.roots);

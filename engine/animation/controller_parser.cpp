@@ -5,6 +5,8 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/content_files.h"
+
 namespace rc {
 namespace {
 
@@ -500,14 +502,9 @@ private:
 
 std::optional<AnimatorController> parseController(std::string_view text, const std::string& file,
                                                   ContentErrors& errors) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        errors.push_back({file, "", std::string("not valid JSON: ") + e.what()});
-        return std::nullopt;
-    }
-    return Parser(file, errors).run(doc);
+    const auto doc = parseJson(text, file, errors);
+    if (!doc) return std::nullopt;
+    return Parser(file, errors).run(*doc);
 }
 
 }  // namespace rc

@@ -1,6 +1,7 @@
 #include "engine/audio/clip_bank.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -20,6 +21,10 @@ const std::map<std::string, Wave, std::less<>> waves = {{"sine", Wave::Sine},
                                                         {"noise", Wave::Noise}};
 
 constexpr float defaultStep = 0.5f;
+// Every clip is rendered whole into memory: two minutes are 21 MB of samples.
+constexpr float maxClipSeconds = 120;
+// Hertz, seconds, gains and beats per minute of a recipe all stay far below this.
+constexpr float largestNumber = 100'000;
 
 // "A4" is 440 Hz; "C#5", "Bb3" and the like; "-" is a rest.
 std::optional<float> noteFrequency(std::string_view name) {
@@ -59,6 +64,8 @@ public:
                 return fail(where + "/length", "expected seconds above 0");
             r.length = v["length"].get<float>();
         }
+        if (!(r.length <= maxClipSeconds))
+            return fail(where, "lasts longer than " + std::to_string(int(maxClipSeconds)) + " s");
         if (r.layers.empty() && r.voices.empty())
             return fail(where, "needs \"layers\" or a \"tune\"");
         if (failed_) return std::nullopt;
@@ -81,8 +88,8 @@ private:
     float number(const json& object, const char* key, float fallback, const std::string& where) {
         if (!object.contains(key)) return fallback;
         const json& v = object[key];
-        if (!v.is_number() || v.get<float>() < 0) {
-            fail(where + "/" + key, "expected a number of 0 or more");
+        if (!v.is_number() || v.get<float>() < 0 || v.get<float>() > largestNumber) {
+            fail(where + "/" + key, "expected a number from 0 to 100000");
             return fallback;
         }
         return v.get<float>();
@@ -154,7 +161,11 @@ private:
             const auto colon = token.find(':');
             const auto f = noteFrequency(std::string_view(token).substr(0, colon));
             int steps = 1;
-            if (colon != std::string::npos) steps = std::atoi(token.c_str() + colon + 1);
+            if (colon != std::string::npos) {
+                const char* first = token.c_str() + colon + 1;
+                const char* last = token.c_str() + token.size();
+                if (std::from_chars(first, last, steps).ptr != last) steps = 0;
+            }
             if (!f || steps < 1) {
                 fail(where,
                      "\"" + token + "\" is not a note like C4, F#3, Bb2 or - (with :n steps)");
@@ -175,13 +186,9 @@ private:
 }  // namespace
 
 ClipBank::ClipBank(std::string_view text, const std::string& file, ContentErrors& errors) {
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        errors.push_back({file, "", std::string("not valid JSON: ") + e.what()});
-        return;
-    }
+    const auto parsed = parseJson(text, file, errors);
+    if (!parsed) return;
+    const json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("clips") || !doc["clips"].is_object() ||
         doc.size() != 1) {
         errors.push_back({file, "", "expected {\"clips\": {name: recipe, …}}"});

@@ -6,6 +6,7 @@
 #include "engine/content_library.h"
 #include "engine/engine_access.h"
 #include "engine/object_cloner.h"
+#include "engine/physics/world_bound.h"
 
 namespace rc {
 namespace {
@@ -32,6 +33,10 @@ std::optional<Vector3> vector(const json& v, float fill) {
     for (const auto& x : v)
         if (!x.is_number()) return std::nullopt;
     return Vector3(v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : fill);
+}
+
+std::string bound(float limit) {
+    return std::to_string(static_cast<int>(limit));
 }
 
 }  // namespace
@@ -125,10 +130,13 @@ void SceneBuilder::applyCommon(GameObject& object, const json& desc, const std::
 void SceneBuilder::applyPlacement(GameObject& object, const json& desc, const std::string& where) {
     Transform& t = object.transform();
     if (desc.contains("position")) {
-        if (auto p = vector(desc["position"], 0); p && !desc["position"].is_number())
-            t.setLocalPosition(*p);
-        else
+        const auto p = vector(desc["position"], 0);
+        if (!p || desc["position"].is_number())
             fail(where + "/position", "expected [x, y] or [x, y, z]");
+        else if (!withinWorld(*p))
+            fail(where + "/position", "lies outside the world (beyond ±" + bound(worldBound) + ")");
+        else
+            t.setLocalPosition(*p);
     }
     if (desc.contains("rotation")) {
         const auto& r = desc["rotation"];
@@ -140,10 +148,13 @@ void SceneBuilder::applyPlacement(GameObject& object, const json& desc, const st
             fail(where + "/rotation", "expected degrees about z or [x, y, z] in degrees");
     }
     if (desc.contains("scale")) {
-        if (auto s = vector(desc["scale"], 1))
-            t.setLocalScale(*s);
-        else
+        const auto s = vector(desc["scale"], 1);
+        if (!s)
             fail(where + "/scale", "expected a number, [x, y] or [x, y, z]");
+        else if (glm::any(glm::greaterThan(glm::abs(*s), Vector3(largestShape))))
+            fail(where + "/scale", "a factor beyond ±" + bound(largestShape));
+        else
+            t.setLocalScale(*s);
     }
 }
 

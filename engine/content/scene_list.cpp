@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "engine/content/content_files.h"
+
 namespace rc {
 
 bool isSafeSceneName(std::string_view name) {
-    if (name.empty() || name.find("..") != std::string_view::npos) return false;
+    if (name.empty() || name.size() > maxSceneName || name.find("..") != std::string_view::npos)
+        return false;
     return std::none_of(name.begin(), name.end(), [](char c) {
         return c == '/' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
     });
@@ -22,11 +25,9 @@ SceneList SceneList::parse(std::string_view text, const std::string& file, Conte
     const auto fail = [&](std::string where, std::string message) {
         errors.push_back({file, std::move(where), std::move(message)});
     };
-    const auto doc = nlohmann::json::parse(text, nullptr, false);
-    if (doc.is_discarded()) {
-        fail("", "not valid JSON");
-        return {};
-    }
+    const auto parsed = parseJson(text, file, errors);
+    if (!parsed) return {};
+    const auto& doc = *parsed;
     if (!doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_array()) {
         fail("", "expected an object with an array \"scenes\"");
         return {};
@@ -45,7 +46,8 @@ SceneList SceneList::parse(std::string_view text, const std::string& file, Conte
             fail(where + "/index", "expected build index " + std::to_string(i));
         const auto name = entry["name"].get<std::string>();
         if (!isSafeSceneName(name))
-            fail(where + "/name", "not a usable scene name: \"" + name + "\"");
+            fail(where + "/name", "not a usable scene name: \"" + name.substr(0, 64) +
+                                      (name.size() > 64 ? "…\"" : "\""));
         if (list.indexOf(name) >= 0)
             fail(where + "/name", "scene name used twice: \"" + name + "\"");
         list.names_.push_back(name);

@@ -31,7 +31,11 @@ private:
     std::vector<std::string> names_;
 };
 
-/// Whether `name` can name a scene: not empty, no '/', '\\', "..", or control characters.
+/// The longest scene name: its file name must fit the file system's 255 bytes.
+inline constexpr std::size_t maxSceneName = 200;
+
+/// Whether `name` can name a scene: not empty, at most maxSceneName bytes, no '/', '\\',
+/// "..", or control characters.
 bool isSafeSceneName(std::string_view name);
 
 }  // namespace rc

@@ -8,6 +8,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "engine/content/content_files.h"
 #include "platform/engine/log.h"
 
 namespace rc {
@@ -160,9 +161,10 @@ std::optional<ArtShape> insideRectangle(const ArtShape& shape, Vector2 origin, V
 }
 
 json readJson(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot read the file");
-    return json::parse(in);
+    ContentErrors errors;
+    auto doc = readJsonFile(file, file.string(), errors);
+    if (!doc) throw std::runtime_error(errors.front().text());
+    return std::move(*doc);
 }
 
 }  // namespace

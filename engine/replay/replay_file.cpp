@@ -2,13 +2,18 @@
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
-#include <sstream>
+
+#include "engine/content/content_files.h"
 
 namespace rc {
 namespace {
 
 using Kind = InputEvent::Kind;
+
+// Screen points of the 1280x720 reference; far beyond it a point means nothing.
+constexpr float largestCoordinate = 100'000;
+// About 31 years: the wall clock's 100 ns ticks stay far inside 64 bits.
+constexpr double largestClockJump = 1e9;
 
 struct Words {
     std::vector<std::string_view> list;
@@ -69,6 +74,8 @@ std::optional<std::string> readPointer(const Words& w, InputEvent& event) {
     const auto x = number<float>(w.list[2]);
     const auto y = number<float>(w.list[3]);
     if (!x || !y) return "the coordinates must be numbers";
+    if (std::fabs(*x) > largestCoordinate || std::fabs(*y) > largestCoordinate)
+        return "the coordinates must lie within ±100000 points";
     event.x = *x;
     event.y = *y;
     if (w.list.size() == 4) return std::nullopt;
@@ -102,6 +109,8 @@ std::optional<std::string> readArguments(const Words& w, InputEvent& event) {
         case Kind::Clock: {
             const auto seconds = w.list.size() == 3 ? number<double>(w.list[2]) : std::nullopt;
             if (!seconds) return "clock needs a number of seconds";
+            if (std::fabs(*seconds) > largestClockJump)
+                return "a clock jump must be within ±1e9 seconds";
             event.seconds = *seconds;
             return std::nullopt;
         }
@@ -117,12 +126,13 @@ std::optional<std::string> readLine(std::string_view line, long previous, Replay
     const Words words = split(line);
     if (words.list.size() < 2) return "expected <frame> <event> …";
     const auto frame = number<long>(words.list[0]);
-    if (!frame || *frame < 1) return "the frame must be a whole number from 1";
+    if (!frame || *frame < 1 || *frame > maxReplayFrame)
+        return "the frame must be a whole number from 1 to " + std::to_string(maxReplayFrame);
     if (*frame < previous)
         return "frame " + std::to_string(*frame) + " comes after frame " + std::to_string(previous);
     const auto kind = kindNamed(words.list[1]);
     if (!kind)
-        return "unknown event \"" + std::string(words.list[1]) +
+        return "unknown event \"" + std::string(words.list[1].substr(0, 32)) +
                "\" (down, move, up, tap, key, focus, clock, wait)";
     out = {*frame, InputEvent{}};
     out.input.kind = *kind;
@@ -210,11 +220,10 @@ ReplayScript parseReplay(std::string_view text) {
 }
 
 ReplayScript readReplayFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {{}, ReplayError{0, "cannot be read"}};
-    std::stringstream text;
-    text << in.rdbuf();
-    return parseReplay(text.str());
+    std::string why;
+    const auto text = readText(file, &why);
+    if (!text) return {{}, ReplayError{0, "cannot be read: " + why}};
+    return parseReplay(*text);
 }
 
 std::string formatReplayLine(const ReplayEvent& event) {

@@ -24,6 +24,9 @@
 
 namespace rc {
 
+/// The last frame a replay may name: 46 hours at 60 frames a second.
+inline constexpr long maxReplayFrame = 10'000'000;
+
 struct ReplayEvent {
     long frame = 1;
     InputEvent input;

@@ -58,7 +58,7 @@ TEST(AdUnitConfig, AnyErrorLeavesTheTableEmptyAndSaysWhere) {
     ContentErrors errors;
     EXPECT_TRUE(AdUnitConfig::read(dir.path() / "absent.json", "absent.json", errors).empty());
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0].message, "cannot be read");
+    EXPECT_EQ(errors[0].message, "cannot be read: it does not exist");
 }
 
 }  // namespace
