@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/engine_access.h"
+#include "engine/physics/shape_check.h"
 #include "platform/engine/reflection.h"
 
 namespace rc {
@@ -10,6 +11,9 @@ namespace rc {
 template <>
 void EngineAccess::describeFields(ClassBuilder<BoxCollider2D>& c) {
     Collider2D::describeCommonFields<BoxCollider2D>(c);
+    c.contentCheck([](const BoxCollider2D& collider, const auto&) {
+        return shapeProblem(collider, collider.size());
+    });
     c.field("size", &BoxCollider2D::size_);
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/engine_access.h"
+#include "engine/physics/shape_check.h"
 #include "platform/engine/reflection.h"
 
 namespace rc {
@@ -11,6 +12,9 @@ namespace rc {
 template <>
 void EngineAccess::describeFields(ClassBuilder<CapsuleCollider2D>& c) {
     Collider2D::describeCommonFields<CapsuleCollider2D>(c);
+    c.contentCheck([](const CapsuleCollider2D& collider, const auto&) {
+        return shapeProblem(collider, collider.size());
+    });
     c.field("size", &CapsuleCollider2D::size_).field("direction", &CapsuleCollider2D::direction_);
 }
 

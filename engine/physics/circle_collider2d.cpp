@@ -1,6 +1,7 @@
 #include "platform/physics/circle_collider2d.h"
 
 #include "engine/engine_access.h"
+#include "engine/physics/shape_check.h"
 #include "platform/engine/reflection.h"
 
 namespace rc {
@@ -8,6 +9,8 @@ namespace rc {
 template <>
 void EngineAccess::describeFields(ClassBuilder<CircleCollider2D>& c) {
     Collider2D::describeCommonFields<CircleCollider2D>(c);
+    c.contentCheck(
+        [](const CircleCollider2D& collider, const auto&) { return shapeProblem(collider); });
     c.field("radius", &CircleCollider2D::radius_);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/physics/edge_collider2d.h"
 
 #include "engine/engine_access.h"
+#include "engine/physics/shape_check.h"
 #include "platform/engine/reflection.h"
 
 namespace rc {
@@ -8,6 +9,8 @@ namespace rc {
 template <>
 void EngineAccess::describeFields(ClassBuilder<EdgeCollider2D>& c) {
     Collider2D::describeCommonFields<EdgeCollider2D>(c);
+    c.contentCheck(
+        [](const EdgeCollider2D& collider, const auto&) { return shapeProblem(collider); });
     c.field("points", &EdgeCollider2D::points_);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/physics/box2d_math.h"
 #include "engine/physics/physics_state.h"
+#include "engine/physics/world_bound.h"
 #include "platform/engine/log.h"
 #include "platform/engine/reflection.h"
 
@@ -34,6 +35,12 @@ bool strictlyConvex(std::span<const b2Vec2> p) {
     return true;
 }
 
+// A body-local point: bodies sit inside the world and shapes are at most largestShape
+// across, so anything further out comes from a scale or transform gone wrong.
+bool usable(const b2Vec2& p) {
+    return p.IsValid() && std::fabs(p.x) <= largestShape && std::fabs(p.y) <= largestShape;
+}
+
 }  // namespace
 
 FixtureBuilder::FixtureBuilder(Collider2D& collider, b2Body& body, const b2FixtureDef& settings)
@@ -51,6 +58,8 @@ b2Vec2 FixtureBuilder::toBody(Vector2 local) const {
 void FixtureBuilder::circle(Vector2 centre, float radius) {
     const float r = radius * radiusScale_;
     if (!(r > b2_linearSlop)) return refuse("a circle's radius must be above 0");
+    if (r > largestShape) return refuse("a circle's radius must be at most 1000");
+    if (!usable(toBody(centre))) return refuse("the circle lies outside the world");
     b2CircleShape shape;
     shape.m_p = toBody(centre);
     shape.m_radius = r;
@@ -63,6 +72,8 @@ void FixtureBuilder::polygon(std::span<const Vector2> points) {
     std::array<b2Vec2, b2_maxPolygonVertices> p{};
     for (std::size_t i = 0; i < points.size(); ++i) p[i] = toBody(points[i]);
     const std::span<const b2Vec2> corners(p.data(), points.size());
+    if (!std::all_of(corners.begin(), corners.end(), usable))
+        return refuse("the polygon lies outside the world or is larger than 1000");
     if (!strictlyConvex(corners))
         return refuse("the points must form a convex polygon with sides longer than 1 cm");
     b2PolygonShape shape;
@@ -72,6 +83,8 @@ void FixtureBuilder::polygon(std::span<const Vector2> points) {
 
 void FixtureBuilder::chain(std::span<const Vector2> points) {
     if (points.size() < 2) return refuse("an edge needs at least 2 points");
+    for (const auto& point : points)
+        if (!usable(toBody(point))) return refuse("the edge lies outside the world");
     for (std::size_t i = 1; i < points.size(); ++i)
         if (!longEnough(toBody(points[i - 1]), toBody(points[i])))
             return refuse("an edge's points must be over 1 cm apart");

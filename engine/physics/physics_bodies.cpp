@@ -1,11 +1,14 @@
 // Creating and releasing the Box2D bodies, fixtures and joints of the components.
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/box2d_math.h"
 #include "engine/physics/fixture_builder.h"
+#include "engine/physics/physics_guard.h"
 #include "engine/physics/physics_state.h"
 #include "engine/physics/physics_system.h"
+#include "engine/physics/world_bound.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/physics/collider2d.h"
@@ -49,6 +52,9 @@ void PhysicsSystem::enableBody(Rigidbody2D& rb) {
     const Transform& t = rb.transform();
     s.syncedPosition = Vector2(t.position());
     s.syncedAngle = zAngle(t.rotation());
+    if (!guardPhysics(rb, "a position", s.syncedPosition, worldBound))
+        s.syncedPosition = clampToWorld(s.syncedPosition);
+    if (!std::isfinite(s.syncedAngle)) s.syncedAngle = 0;
     s.simulated = true;
     if (s.body) {
         s.body->SetTransform(toB2(s.syncedPosition), s.syncedAngle);

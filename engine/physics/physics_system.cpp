@@ -1,11 +1,14 @@
 #include "engine/physics/physics_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <utility>
 
 #include "engine/physics/box2d_math.h"
+#include "engine/physics/physics_guard.h"
 #include "engine/physics/physics_state.h"
+#include "engine/physics/world_bound.h"
 #include "platform/engine/game_object.h"
 #include "platform/physics/collider2d.h"
 #include "platform/physics/hinge_joint2d.h"
@@ -26,7 +29,15 @@ PhysicsSystem*& currentSystem() {
     return system;
 }
 
+// A transform that game code moved out of the world keeps its body where it was.
+bool placeable(const Behaviour& owner, Vector2 position, float angle) {
+    return guardPhysics(owner, "a position", position, worldBound) &&
+           guardPhysics(owner, "a rotation", angle, 1e6f);
+}
+
 bool moved(Vector2 position, float angle, Vector2 synced, float syncedAngle) {
+    // A NaN compares as no change; it must reach the guard to be refused and said.
+    if (!std::isfinite(position.x + position.y + angle)) return true;
     const Vector2 d = position - synced;
     return std::abs(d.x) > positionTolerance || std::abs(d.y) > positionTolerance ||
            anglesDiffer(angle, syncedAngle, angleTolerance);
@@ -107,7 +118,7 @@ void PhysicsSystem::syncFromTransforms() {
         const Transform& t = rb->transform();
         const Vector2 p(t.position());
         const float angle = zAngle(t.rotation());
-        if (moved(p, angle, s.syncedPosition, s.syncedAngle)) {
+        if (moved(p, angle, s.syncedPosition, s.syncedAngle) && placeable(*rb, p, angle)) {
             s.body->SetTransform(toB2(p), angle);
             s.body->SetAwake(true);
             s.syncedPosition = p;
@@ -121,7 +132,7 @@ void PhysicsSystem::syncFromTransforms() {
         const Transform& t = c->transform();
         const Vector2 p(t.position());
         const float angle = zAngle(t.rotation());
-        if (!moved(p, angle, s.syncedPosition, s.syncedAngle)) continue;
+        if (!moved(p, angle, s.syncedPosition, s.syncedAngle) || !placeable(*c, p, angle)) continue;
         s.ownBody->SetTransform(toB2(p), angle);
         s.syncedPosition = p;
         s.syncedAngle = angle;

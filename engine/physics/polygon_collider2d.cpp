@@ -1,6 +1,7 @@
 #include "platform/physics/polygon_collider2d.h"
 
 #include "engine/engine_access.h"
+#include "engine/physics/shape_check.h"
 #include "platform/engine/reflection.h"
 
 namespace rc {
@@ -8,6 +9,8 @@ namespace rc {
 template <>
 void EngineAccess::describeFields(ClassBuilder<PolygonCollider2D>& c) {
     Collider2D::describeCommonFields<PolygonCollider2D>(c);
+    c.contentCheck(
+        [](const PolygonCollider2D& collider, const auto&) { return shapeProblem(collider); });
     c.field("points", &PolygonCollider2D::points_);
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/box2d_math.h"
+#include "engine/physics/physics_guard.h"
 #include "engine/physics/physics_state.h"
 #include "engine/physics/physics_system.h"
 #include "platform/engine/log.h"
@@ -117,6 +118,7 @@ Vector2 Rigidbody2D::velocity() const {
 }
 
 void Rigidbody2D::setVelocity(Vector2 velocity) {
+    if (!guardPhysics(*this, "a velocity", velocity, largestMotion)) return;
     if (state_->body) state_->body->SetLinearVelocity(toB2(velocity));
 }
 
@@ -127,11 +129,13 @@ float Rigidbody2D::angularVelocity() const {
 void Rigidbody2D::setAngularVelocity(float degreesPerSecond) {
     // Box2D would still turn a body of fixed rotation that is given a spin.
     if (!state_->body || state_->body->IsFixedRotation()) return;
+    if (!guardPhysics(*this, "an angular velocity", degreesPerSecond, largestMotion)) return;
     state_->body->SetAngularVelocity(degreesPerSecond / degreesPerRadian);
 }
 
 void Rigidbody2D::addForce(Vector2 force, ForceMode2D mode) {
     if (!isSimulated() || type_ != RigidbodyType2D::Dynamic) return;
+    if (!guardPhysics(*this, "a force", force, largestMotion)) return;
     if (mode == ForceMode2D::Impulse) {
         state_->body->ApplyLinearImpulseToCenter(toB2(force), true);
         return;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 #include "platform/physics.h"
@@ -91,18 +92,67 @@ INSTANTIATE_TEST_SUITE_P(
         BadShapeCase{"Concave", R"({"class": "PolygonCollider2D", "fields": {"points":
             [[-2, 0], [0, 1], [2, 0], [2, 2], [-2, 2]]}})",
                      "convex polygon"},
-        BadShapeCase{"TooFewPoints",
-                     R"({"class": "PolygonCollider2D", "fields": {"points": [[0, 0], [1, 0]]}})",
-                     "3 to 8 points"},
-        BadShapeCase{"FlatBox", R"({"class": "BoxCollider2D", "fields": {"size": [4, 0]}})",
-                     "convex polygon"},
-        BadShapeCase{"ZeroCircle", R"({"class": "CircleCollider2D", "fields": {"radius": 0}})",
-                     "radius must be above 0"},
         BadShapeCase{
             "RepeatedEdgePoint",
             R"({"class": "EdgeCollider2D", "fields": {"points": [[-3, 0], [-3, 0], [3, 0]]}})",
             "over 1 cm apart"}),
     [](const auto& p) { return std::string(p.param.name); });
+
+// Shapes Box2D cannot take never reach it from a file: the scene is refused whole.
+TEST(Collider2D, ShapesBox2DCannotTakeAreRefusedWhenRead) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"class": "PolygonCollider2D", "fields": {"points": [[0, 0], [1, 0]]}})",
+         "sides must be above 0"},
+        {R"({"class": "PolygonCollider2D", "fields": {"points": []}})", "a shape needs points"},
+        {R"({"class": "BoxCollider2D", "fields": {"size": [4, 0]}})", "sides must be above 0"},
+        {R"({"class": "BoxCollider2D", "fields": {"size": [-1, 1]}})", "sides must be above 0"},
+        {R"({"class": "BoxCollider2D", "fields": {"size": [3e38, 1]}})", "outside the world"},
+        {R"({"class": "BoxCollider2D", "fields": {"size": [2000, 1]}})", "at most 1000"},
+        {R"({"class": "CircleCollider2D", "fields": {"radius": 0}})", "radius must be above 0"},
+        {R"({"class": "CircleCollider2D", "fields": {"radius": 1e19}})", "at most 1000"},
+        {R"({"class": "CapsuleCollider2D", "fields": {"size": [0, 2]}})", "above 0"},
+        {R"({"class": "CircleCollider2D", "fields": {"offset": [1e6, 0]}})", "outside the world"},
+        {R"({"class": "EdgeCollider2D", "fields": {"points": [[0, 0], [20000, 0]]}})",
+         "outside the world"},
+    };
+    TestWorld t;
+    for (const auto& [component, error] : cases) {
+        const std::string scene =
+            std::string(R"({"objects": [{"name": "Bad", "components": [)") + component + "]}]}";
+        std::string all;
+        for (const auto& e : t.errorsOf(scene)) all += e.text() + "\n";
+        EXPECT_NE(all.find("/objects/0/components/0"), std::string::npos) << component << all;
+        EXPECT_NE(all.find(error), std::string::npos) << component << "\ngave: " << all;
+    }
+}
+
+// Game code can still set such a shape: the physics wrapper refuses it and the collider
+// takes no part until a usable shape comes.
+TEST(Collider2D, ShapesSetAtRunTimeThatBox2DCannotTakeTakeNoPart) {
+    const std::pair<std::function<void(GameObject&)>, const char*> cases[] = {
+        {[](GameObject& o) {
+             o.getComponent<BoxCollider2D>()->setSize({4, 0});
+         },
+         "convex polygon"},
+        {[](GameObject& o) {
+             o.getComponent<BoxCollider2D>()->setSize({1e30f, 1});
+         },
+         "larger than 1000"},
+        {[](GameObject& o) {
+             o.transform().setLocalScale({1e30f, 1, 1});
+         },
+         "larger than 1000"},
+    };
+    for (const auto& [spoil, error] : cases) {
+        TestWorld t;
+        t.loadSceneText(fixtureScene("engine/physics/ball_over_ground"));
+        spoil(*t.object("Ground"));
+        t.stepSeconds(1.5);
+        EXPECT_TRUE(t.logContains(error)) << error;
+        EXPECT_TRUE(t.logContains("on 'Ground'"));
+        EXPECT_LT(t.object("Ball")->transform().position().y, -1.0f) << "nothing holds the ball";
+    }
+}
 
 TEST(Collider2D, AnEdgeHoldsBodiesAndCanBeSwitchedOffAndOn) {
     TestWorld t;
