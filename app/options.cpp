@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <charconv>
 
+#include "engine/replay/replay_file.h"
+
 namespace rc::app {
 
 std::optional<ScreenshotRequest> parseScreenshot(const std::string& text) {
@@ -10,11 +12,17 @@ std::optional<ScreenshotRequest> parseScreenshot(const std::string& text) {
     if (colon == std::string::npos || colon + 1 == text.size()) return std::nullopt;
     long frame = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + colon, frame);
-    if (ec != std::errc() || end != text.data() + colon || frame < 1) return std::nullopt;
+    if (ec != std::errc() || end != text.data() + colon || frame < 1 || frame > maxReplayFrame)
+        return std::nullopt;
     return ScreenshotRequest{frame, text.substr(colon + 1)};
 }
 
 namespace {
+
+// A hostile argument can be a megabyte long; an error line quotes only its start.
+std::string clipped(const std::string& text) {
+    return text.size() > 200 ? text.substr(0, 200) + "…" : text;
+}
 
 void addOptions(CLI::App& cli, Options& options) {
     cli.set_version_flag("--version",
@@ -34,7 +42,7 @@ void addOptions(CLI::App& cli, Options& options) {
     cli.add_option("--frames", options.frames,
                    "stop after this many frames (headless default: 600, or the replay's last "
                    "frame; in a window: run until closed)")
-        ->check(CLI::NonNegativeNumber);
+        ->check(CLI::Range(0L, maxReplayFrame));
     cli.add_option("--seed", options.seed, "seed of the random source (default 1)");
     cli.add_option("--replay", options.replay,
                    "play the input of this replay file (one '<frame> <event>' a line; see "
@@ -47,7 +55,8 @@ void addOptions(CLI::App& cli, Options& options) {
                for (const auto& text : all) {
                    const auto request = parseScreenshot(text);
                    if (!request)
-                       throw CLI::ValidationError("--screenshot", "expected N:FILE, got " + text);
+                       throw CLI::ValidationError("--screenshot",
+                                                  "expected N:FILE, got " + clipped(text));
                    options.screenshots.push_back(*request);
                }
            },

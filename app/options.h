@@ -46,7 +46,8 @@ struct Options {
 /// 0 after --help or --version, non-zero (with the error printed) for a bad command line.
 std::optional<int> parseOptions(int argc, char** argv, Options& options);
 
-/// Reads "N:FILE"; nullopt when N is not a whole number from 1 or FILE is empty.
+/// Reads "N:FILE"; nullopt when N is not a whole number from 1 to maxReplayFrame or FILE
+/// is empty.
 std::optional<ScreenshotRequest> parseScreenshot(const std::string& text);
 
 }  // namespace rc::app

@@ -27,6 +27,11 @@ void Screenshots::captureInto(const std::filesystem::path& folder) {
     write(folder / name);
 }
 
+bool Screenshots::dueAt(long frame) const {
+    return std::any_of(requests_.begin(), requests_.end(),
+                       [frame](const ScreenshotRequest& r) { return r.frame == frame; });
+}
+
 bool Screenshots::pendingAfter(long frame) const {
     return std::any_of(requests_.begin(), requests_.end(),
                        [frame](const ScreenshotRequest& r) { return r.frame > frame; });

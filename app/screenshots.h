@@ -21,6 +21,8 @@ public:
     bool afterFrame(long frame);
     /// Writes a picture of the last drawn frame into `folder`, named after the time.
     void captureInto(const std::filesystem::path& folder);
+    /// Whether a request names `frame`.
+    bool dueAt(long frame) const;
     /// Whether a request names a frame later than `frame`.
     bool pendingAfter(long frame) const;
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +19,7 @@
 #include "engine/device/device_control.h"
 #include "engine/frame_clock.h"
 #include "engine/input/input_system.h"
+#include "engine/render/renderer.h"
 #include "engine/replay/replay_player.h"
 #include "engine/replay/replay_recorder.h"
 #include "engine/save_store_backend.h"
@@ -44,12 +46,17 @@ DateTime headlessMoment() {
 }
 
 std::optional<int> sceneIndex(const ContentLibrary& content, const std::string& text) {
-    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
-        const int index = std::stoi(text);
-        if (content.scenes().contains(index)) return index;
-    }
-    const int index = content.scenes().indexOf(text);
+    int index = -1;
+    const char* end = text.data() + text.size();
+    if (const auto [at, ec] = std::from_chars(text.data(), end, index);
+        ec == std::errc() && at == end && content.scenes().contains(index))
+        return index;
+    index = content.scenes().indexOf(text);
     return index >= 0 ? std::optional<int>(index) : std::nullopt;
+}
+
+std::string clipped(const std::string& text) {
+    return text.size() > 200 ? text.substr(0, 200) + "…" : text;
 }
 
 // The scene to start in: the one asked for; else scene 0, else the first scene of the list
@@ -60,10 +67,11 @@ std::optional<StagedScene> startScene(ContentLibrary& content, const Options& op
     if (options.scene) {
         if (const auto index = sceneIndex(content, *options.scene)) {
             scene = content.buildScene(*index, errors);
-        } else if (fs::is_regular_file(*options.scene)) {
+        } else if (std::error_code error; fs::is_regular_file(*options.scene, error)) {
             scene = content.buildSceneFile(*options.scene, errors);
         } else {
-            errors.push_back({*options.scene, "", "neither a scene of the list nor a scene file"});
+            errors.push_back(
+                {clipped(*options.scene), "", "neither a scene of the list nor a scene file"});
         }
     } else {
         for (int i = 0; i < content.scenes().size() && !scene; ++i)
@@ -281,6 +289,8 @@ int Session::runHeadless() {
     const long frames = headlessFrames();
     bool pictures = true;
     for (long i = 0; i < frames && !DeviceControl::quitRequested(); ++i) {
+        if (auto* renderer = systems_->renderer())
+            renderer->setPainting(screenshots.dueAt(systems_->world().clock().frame + 1));
         systems_->world().frame(FrameClock::headlessStep);
         WallClockControl::advance(FrameClock::headlessStep);
         pictures = screenshots.afterFrame(systems_->world().clock().frame) && pictures;

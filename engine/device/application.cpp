@@ -22,7 +22,9 @@ void Application::quit() {
 bool Application::openURL(std::string_view url) {
     const std::string address(url);
     if (const auto refusal = urlRefusal(address)) {
-        log::warning("refused to open \"" + address + "\": " + *refusal);
+        // The address may be a megabyte of a broken config: its start says enough.
+        const std::string shown = address.size() > 200 ? address.substr(0, 200) + "…" : address;
+        log::warning("refused to open \"" + shown + "\": " + *refusal);
         return false;
     }
     DeviceControl::recordUrl(address);

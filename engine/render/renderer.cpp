@@ -4,10 +4,14 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/content/content_files.h"
 #include "engine/content_dir.h"
 #include "engine/content_library.h"
 #include "engine/device/device_control.h"
@@ -95,12 +99,40 @@ Renderer::~Renderer() {
     SDL_FreeSurface(surface_);
 }
 
+namespace {
+
+std::string clipped(const std::string& path) {
+    return path.size() > 200 ? path.substr(0, 200) + "…" : path;
+}
+
+// SDL_image cannot tell a write that the system refused at the close (a full disk,
+// /dev/full): the stream is ours so that every error of it is seen.
+bool savePng(SDL_Surface* shot, const std::string& path) {
+    SDL_ClearError();
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        SDL_SetError("%s", std::strerror(errno));
+        return false;
+    }
+    SDL_RWops* stream = SDL_RWFromFP(file, SDL_FALSE);
+    const bool encoded = stream && IMG_SavePNG_RW(shot, stream, 1) == 0;
+    const bool flushed = std::fflush(file) == 0;
+    const int flushError = errno;
+    const bool closed = std::fclose(file) == 0;
+    if (encoded && !(flushed && closed))
+        SDL_SetError("%s", std::strerror(flushed ? errno : flushError));
+    return encoded && flushed && closed;
+}
+
+}  // namespace
+
 void Renderer::readSortingLayers() {
     const auto file = contentRoot(world_) / "art/sorting_layers.json";
     try {
-        std::ifstream in(file);
-        if (!in) throw std::runtime_error("cannot read the file");
-        sortingLayers_ = nlohmann::json::parse(in).at("layers").get<std::vector<std::string>>();
+        ContentErrors errors;
+        const auto doc = readJsonFile(file, file.string(), errors);
+        if (!doc) throw std::runtime_error(errors.front().message);
+        sortingLayers_ = doc->at("layers").get<std::vector<std::string>>();
     } catch (const std::exception& e) {
         log::error(file.string() + ": " + e.what() + "; every drawable sorts as \"Default\"");
         sortingLayers_ = {"Default"};
@@ -145,6 +177,7 @@ void Renderer::clearScreen(Color color) {
 }
 
 void Renderer::draw() {
+    if (!painting_) return useTargetFrames();
     cameras_.clear();
     canvases_.clear();
     for (Behaviour* b : world_.behavioursOf<Camera>())
@@ -242,8 +275,8 @@ bool Renderer::writePng(const std::string& path) {
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
     const bool read = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32,
                                                    shot->pixels, shot->pitch) == 0;
-    const bool ok = read && IMG_SavePNG(shot, path.c_str()) == 0;
-    if (!ok) log::error("cannot write '" + path + "': " + SDL_GetError());
+    const bool ok = read && savePng(shot, path);
+    if (!ok) log::error("cannot write '" + clipped(path) + "': " + SDL_GetError());
     SDL_FreeSurface(shot);
     return ok;
 }

@@ -39,6 +39,9 @@ public:
     Renderer& operator=(const Renderer&) = delete;
 
     void draw() override;
+    /// While off, a frame's drawing only lays the interfaces out for the target, so that a
+    /// headless run that captures a few frames does not paint all the others.
+    void setPainting(bool on) { painting_ = on; }
 
     /// Writes the last drawn frame to a PNG file; false (and a log line) when it cannot. In
     /// a window the frame is read back at the next drawing instead, and true means queued.
@@ -78,6 +81,7 @@ private:
     std::vector<SortEntry> entries_;
     std::vector<std::string> sortingLayers_;
     std::optional<std::string> pendingCapture_;
+    bool painting_ = true;
 };
 
 }  // namespace rc
