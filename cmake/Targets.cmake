@@ -2,6 +2,10 @@
 # GCC 12 reports -Wrestrict inside std::string at -O2 for code that has no overlap
 # (GCC bug 105329), so that warning alone stays a warning.
 function(rc_warnings target)
+  if(RC_FUZZ)
+    # The harnesses are built with clang, whose warnings differ from the GCC build's.
+    return()
+  endif()
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
     -Wno-sign-conversion -Werror -Wno-error=restrict)
 endfunction()

@@ -164,7 +164,8 @@ private:
             if (colon != std::string::npos) {
                 const char* first = token.c_str() + colon + 1;
                 const char* last = token.c_str() + token.size();
-                if (std::from_chars(first, last, steps).ptr != last) steps = 0;
+                const auto [end, error] = std::from_chars(first, last, steps);
+                if (error != std::errc() || end != last) steps = 0;
             }
             if (!f || steps < 1) {
                 fail(where,
