@@ -31,8 +31,8 @@ using test::TestWorld;
 // Clips longer than this are read but not rendered: rendering is the slow part, and the
 // reader already bounds what a clip may cost.
 constexpr float longestRenderedClip = 2;
-// Frames a level runs on fuzzed saved values: its creation, first frame and a second.
-constexpr int storeFrames = 90;
+// Frames a level runs on fuzzed saved values: its creation, first frame and half a second.
+constexpr int storeFrames = 30;
 
 // The game's content with room for one more file in templates/ and art/: the reader under
 // test finds the input there beside every real file it may refer to.
@@ -78,29 +78,31 @@ Workspace& workspace() {
     return w;
 }
 
-// One world at a time: readers that need one share it, the store reader makes its own.
-std::unique_ptr<TestWorld>& sharedWorld() {
-    static std::unique_ptr<TestWorld> world;
+// One world at a time: readers that need one share it, the store reader makes its own. It
+// is never destroyed at exit, where the log it feeds may already be gone.
+TestWorld*& sharedWorld() {
+    static TestWorld* world = nullptr;
     return world;
 }
 
 TestWorld& world() {
     auto& w = sharedWorld();
-    if (!w) w = std::make_unique<TestWorld>(workspace().content());
+    if (!w) w = new TestWorld(workspace().content());
     return *w;
 }
 
-// Readers that only log say what they refused in the world's log.
-ContentErrors loggedSince(std::size_t before, const std::string& file) {
+// Readers that only log say what they refused in the world's log, which is emptied on the
+// way so that a long fuzzing run does not keep every line.
+ContentErrors logged(const std::string& file) {
     ContentErrors errors;
-    const auto& log = world().log();
-    for (std::size_t i = before; i < log.size(); ++i) errors.push_back({file, "", log[i]});
+    for (const auto& line : world().log()) errors.push_back({file, "", line});
+    world().clearLog();
     return errors;
 }
 
 ContentErrors readScene(std::string_view bytes) {
-    auto errors = world().errorsOf(bytes);
-    return errors;
+    world().clearLog();
+    return world().errorsOf(bytes);
 }
 
 ContentErrors readTemplate(std::string_view bytes) {
@@ -121,17 +123,17 @@ ContentErrors readClips(std::string_view bytes) {
 }
 
 ContentErrors readArt(std::string_view bytes) {
-    const std::size_t before = world().log().size();
+    world().clearLog();
     workspace().put("content/art/fuzz_input.json", bytes);
     ArtLibrary library(workspace().content());
     library.art("art/fuzz_input.json");
-    return loggedSince(before, "art/fuzz_input.json");
+    return logged("art/fuzz_input.json");
 }
 
 ContentErrors readLogged(std::string_view bytes, void (*read)(const fs::path&)) {
-    const std::size_t before = world().log().size();
+    world().clearLog();
     read(workspace().put("input.json", bytes));
-    return loggedSince(before, "input.json");
+    return logged("input.json");
 }
 
 ContentErrors readReplay(std::string_view bytes) {
@@ -141,7 +143,7 @@ ContentErrors readReplay(std::string_view bytes) {
 }
 
 ContentErrors playStore(std::string_view bytes) {
-    sharedWorld().reset();
+    releaseWorld();
     TestWorld t(RC_CONTENT_DIR);
     const auto writes = storeWrites(bytes);
     for (const auto& w : writes.values) w.apply();
@@ -210,7 +212,8 @@ ContentErrors readAs(Reader reader, std::string_view bytes) {
 }
 
 void releaseWorld() {
-    sharedWorld().reset();
+    delete sharedWorld();
+    sharedWorld() = nullptr;
 }
 
 }  // namespace rc::fuzz

@@ -16,7 +16,7 @@ enum class Reader {
     SceneList,       ///< scenes.json
     Animator,        ///< an animator controller
     Clips,           ///< the audio clip recipes, each rendered when it reads
-    Art,             ///< an art recipe, measured and drawn offscreen
+    Art,             ///< an art recipe, read and measured
     Links,           ///< config/links.json
     AdUnits,         ///< config/ads.json
     AdNetwork,       ///< the data folder's ads_network.json

@@ -8,6 +8,7 @@
 #include "level/level_screen.h"
 #include "level/menu_choices.h"
 #include "level/save_keys.h"
+#include "level/saved_values.h"
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "platform/device.h"
@@ -91,7 +92,7 @@ void FixedCannon::start() {
     LaserPool = PoolManager::findContaining(Poolname);
     if (!LaserPool) log::error("FixedCannon: no projectile pool named with \"" + Poolname + "\"");
 
-    const int gun = SaveStore::getInt(keys::SelectedGun);
+    const int gun = saved::intInRange(keys::SelectedGun, 0, saved::lastGunIndex, 0);
     if (Transform* model = GunsParentObject->transform().getChild(gun + firstGunChild))
         model->gameObject().setActive(true);
     const auto& clips = SoundControl->GunSounds;
@@ -152,17 +153,15 @@ void FixedCannon::fire() {
     const std::array<GameObject*, 3> projectiles{
         LaserPool->GetPoolObject(), LaserPool->GetPoolObject2(), LaserPool->GetPoolObject3()};
     const std::array<GameObject*, 3> muzzles{FirePos.get(), FirePos1.get(), FirePos2.get()};
-    // The spread is how many projectiles fly, less one; an unknown spread fires none and
-    // leaves the three as the pool handed them out.
-    const int spread = SaveStore::getInt(keys::flare(MenuChoices::tempGunNumber));
-    if (spread >= 0 && spread <= 2) {
-        const auto flying = static_cast<std::size_t>(spread) + 1;
-        for (std::size_t i = flying; i < projectiles.size(); ++i)
-            if (projectiles[i]) BulletScript::releaseSpare(*projectiles[i]);
-        for (std::size_t i = 0; i < flying; ++i)
-            if (projectiles[i] && muzzles[i])
-                BulletScript::launch(*projectiles[i], muzzles[i]->transform());
-    }
+    // The spread is how many projectiles fly, less one; a spread the store should never
+    // hold fires one, so that no shot is spent on nothing.
+    const int spread = saved::intInRange(keys::flare(MenuChoices::tempGunNumber), 0, 2, 0);
+    const auto flying = static_cast<std::size_t>(spread) + 1;
+    for (std::size_t i = flying; i < projectiles.size(); ++i)
+        if (projectiles[i]) BulletScript::releaseSpare(*projectiles[i]);
+    for (std::size_t i = 0; i < flying; ++i)
+        if (projectiles[i] && muzzles[i])
+            BulletScript::launch(*projectiles[i], muzzles[i]->transform());
     currentFireTime = static_cast<float>(Time::timeSinceLevelLoad());
 }
 

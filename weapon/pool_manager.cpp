@@ -2,6 +2,7 @@
 
 #include "level/level_screen.h"
 #include "level/save_keys.h"
+#include "level/saved_values.h"
 #include "platform/device.h"
 
 namespace rc {
@@ -44,8 +45,8 @@ GameObject* PoolManager::GetPoolObject3() {
 void PoolManager::SetLaser() {
     if (name() != projectilePoolName) return;
     const auto& lasers = LevelScreen::instance->Lasers;
-    const int gun = SaveStore::getInt(keys::SelectedGun);
-    if (gun < 0 || gun >= static_cast<int>(lasers.size())) {
+    const int gun = saved::intInRange(keys::SelectedGun, 0, saved::lastGunIndex, 0);
+    if (gun >= static_cast<int>(lasers.size())) {
         log::error("PoolManager: the interface has no projectile for gun " + std::to_string(gun));
         return;
     }

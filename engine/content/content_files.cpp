@@ -114,11 +114,14 @@ std::optional<std::string> readText(const fs::path& file, std::string* why,
     if (size > maxBytes) return refuse("it is larger than " + std::to_string(maxBytes) + " bytes");
     std::ifstream in(file, std::ios::binary);
     if (!in) return refuse("it cannot be opened");
-    // The file may grow while it is read; never take more than the limit.
-    std::string text(static_cast<std::size_t>(maxBytes) + 1, '\0');
+    std::string text(static_cast<std::size_t>(size), '\0');
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
-    if (text.size() > maxBytes) return refuse("it grew beyond the size limit while read");
+    // A file that grows while it is read is taken up to the limit, never beyond.
+    for (char c = 0; in.get(c);) {
+        if (text.size() >= maxBytes) return refuse("it grew beyond the size limit while read");
+        text.push_back(c);
+    }
     return text;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // The device's local date and time.
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace rc {
 
@@ -13,12 +15,26 @@ struct DateTime {
 
     std::int64_t toBinary() const { return ticks; }
     static DateTime fromBinary(std::int64_t value) { return {value}; }
-    /// Seconds from `earlier` to this moment (negative when `earlier` is later).
+    /// Seconds from `earlier` to this moment (negative when `earlier` is later). Exact
+    /// while the difference fits 64 bits, which any moment a clock gives does; a saved
+    /// moment may be any number and is then only approximate.
     double secondsSince(DateTime earlier) const {
-        return static_cast<double>(ticks - earlier.ticks) / ticksPerSecond;
+        std::int64_t difference = 0;
+        if (__builtin_sub_overflow(ticks, earlier.ticks, &difference))
+            return (static_cast<double>(ticks) - static_cast<double>(earlier.ticks)) /
+                   ticksPerSecond;
+        return static_cast<double>(difference) / ticksPerSecond;
     }
+    /// This moment moved by `seconds`, held at the ends of the tick range (NaN moves nothing).
     DateTime plusSeconds(double seconds) const {
-        return {ticks + static_cast<std::int64_t>(seconds * ticksPerSecond)};
+        const double step = seconds * ticksPerSecond;
+        std::int64_t moved = 0;
+        if (std::fabs(step) < 4.0e18 &&
+            !__builtin_add_overflow(ticks, static_cast<std::int64_t>(step), &moved))
+            return {moved};
+        if (std::isnan(step)) return *this;
+        return {step < 0 ? std::numeric_limits<std::int64_t>::min()
+                         : std::numeric_limits<std::int64_t>::max()};
     }
     friend auto operator<=>(const DateTime&, const DateTime&) = default;
 };

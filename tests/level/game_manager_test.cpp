@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "level/game_events.h"
@@ -275,6 +276,40 @@ TEST(GameManager, EndsTheCoolDownAtZeroAndMakesTheRewardDue) {
     w.step();
     EXPECT_EQ(GameManager::instance->d_Time, 0);
     EXPECT_EQ(SaveStore::getInt(keys::Claimed), 0);
+}
+
+// A moment saved by another clock, a damaged file or a replay's jump of 1e300 s must
+// neither overflow the clock's arithmetic nor leave a cool-down that poisons later runs.
+TEST(GameManager, SavedTimesOutOfRangeLeaveACoolDownWithinItsPeriod) {
+    struct Case {
+        const char* timeAtLeave;
+        float ctime;
+        float expected;
+    };
+    const Case cases[] = {
+        // A moment after now is a clock set back: a whole day at most is left.
+        {"9223372036854775807", 1000, 86400},
+        // Before year 1 is longer ago than any cool-down: the reward is due.
+        {"-9223372036854775808", 1000, 0},
+        {"not a moment", 1000, 1000},
+        {"", std::numeric_limits<float>::infinity(), 86400},
+        {"", std::numeric_limits<float>::quiet_NaN(), 0},
+        {"", -5, 0},
+    };
+    for (const auto& c : cases) {
+        test::TestWorld w;
+        SaveStore::setInt(keys::Claimed, 1);
+        w.loadSceneText(level(), "Level3", 5);
+        w.step();
+        w.focusLost();
+        w.step();
+        SaveStore::setString(keys::TimeAtLeave, c.timeAtLeave);
+        SaveStore::setFloat(keys::Ctime, c.ctime);
+        w.focusGained();
+        w.stepSeconds(0.6);
+        EXPECT_NEAR(GameManager::instance->d_Time, c.expected, 1)
+            << c.timeAtLeave << " " << c.ctime;
+    }
 }
 
 }  // namespace

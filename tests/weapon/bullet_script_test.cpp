@@ -8,6 +8,7 @@
 #include "platform/animation.h"
 #include "platform/audio.h"
 #include "tests/weapon/weapon_level.h"
+#include "weapon/fixed_cannon.h"
 
 namespace rc::test {
 namespace {
@@ -171,7 +172,13 @@ TEST(BulletScript, TheLevelIsLostOnItsShotsOnlyWhenTheLastProjectileInFlightEnds
 
 TEST(BulletScript, ALastShotThatLaunchesNothingLosesTheLevelWhenItsProjectilesExpire) {
     WeaponRun run({.objects = stickMan("Enemy", 0, 5), .shots = 1});
-    run.fire(ahead, 3);
+    // A gun without muzzles takes the three of a three-projectile shot from the pool and
+    // launches none of them.
+    for (Ref<GameObject>* muzzle :
+         {&FixedCannon::instance->FirePos, &FixedCannon::instance->FirePos1,
+          &FixedCannon::instance->FirePos2})
+        muzzle->reset();
+    run.fire(ahead, 2);
     EXPECT_EQ(BulletScript::flightsInProgress, 0);
     EXPECT_TRUE(run.events.empty());
     run.world.stepSeconds(3.2);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "ads/rewarded_on_complete.h"
 #include "level/game_events.h"
 #include "level_ui/in_game_ui.h"
@@ -48,8 +50,10 @@ TEST(FixedCannon, TheSpreadSetsHowManyOfTheThreeProjectilesFly) {
         int active;
         int flying;
     };
-    // An unknown spread takes the shot and launches nothing; the three stay as handed out.
-    for (const Case c : {Case{0, 1, 1}, Case{1, 2, 2}, Case{2, 3, 3}, Case{3, 3, 0}}) {
+    // A spread the store should never hold fires one, as spread 0 does, so the shot it
+    // takes is never spent on nothing.
+    for (const Case c : {Case{0, 1, 1}, Case{1, 2, 2}, Case{2, 3, 3}, Case{3, 1, 1}, Case{-1, 1, 1},
+                         Case{std::numeric_limits<int>::max(), 1, 1}}) {
         WeaponRun run;
         run.fire(ahead, c.spread);
         EXPECT_EQ(run.gm().currentShot, 4) << c.spread;
