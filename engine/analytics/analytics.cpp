@@ -1,4 +1,5 @@
 #include <atomic>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -57,10 +58,18 @@ std::string jsonLine(const AnalyticsControl::SentEvent& event) {
     return line.dump();
 }
 
+// Opening a FIFO to write waits for a reader that never comes, and a device would take the
+// lines somewhere no one looks: only a regular file, or none yet, is written.
+bool writable(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status(file, error);
+    return !std::filesystem::exists(status) || std::filesystem::is_regular_file(status);
+}
+
 void append(const AnalyticsControl::SentEvent& event) {
     auto& s = state();
     if (!s.file || s.failed) return;
-    if (!s.out.is_open()) s.out.open(*s.file, std::ios::app);
+    if (!s.out.is_open() && writable(*s.file)) s.out.open(*s.file, std::ios::app);
     s.out << jsonLine(event) << '\n';
     s.out.flush();
     if (s.out) return;

@@ -229,6 +229,33 @@ TEST_F(App, BadOptionValuesAreRefused) {
     }
 }
 
+// Hostile command lines and files: each is refused with one short error line and exit code 1,
+// never an abort, a run without end or an error line that repeats a huge argument (Linux
+// passes at most 128 KiB in one argument).
+TEST_F(App, HostileValuesAreRefusedWithAShortClearError) {
+    const std::string huge(100'000, 'x');
+    const auto endless = writeFile(path("endless.replay"), "9223372036854775807 wait\n");
+    const struct {
+        std::vector<std::string> args;
+        const char* says;
+    } cases[] = {
+        {{"--scene", "99999999999999999999"}, "neither a scene of the list nor a scene file"},
+        {{"--scene", std::string(300, 'L')}, "neither a scene of the list nor a scene file"},
+        {{"--scene", huge}, "neither a scene of the list nor a scene file"},
+        {{"--frames", "99999999999999999999"}, "--frames"},
+        {{"--replay", endless.string()}, "the frame must be a whole number from 1 to"},
+        {{"--screenshot", "99999999999999999999:" + huge}, "expected N:FILE"},
+        {{"--scene", playground, "--frames", "2", "--screenshot", "1:/dev/full"},
+         "/dev/full: the screenshot could not be written"},
+    };
+    for (const auto& c : cases) {
+        const auto run = headless("data", c.args);
+        EXPECT_NE(run.code, 0) << c.says;
+        EXPECT_NE((run.err + run.out).find(c.says), std::string::npos) << run.err << run.out;
+        EXPECT_LT(run.err.size() + run.out.size(), 4000u) << c.says;
+    }
+}
+
 TEST_F(App, AWindowWithoutADisplayPointsToHeadless) {
     if (std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"))
         GTEST_SKIP() << "a display exists";

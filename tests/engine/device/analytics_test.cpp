@@ -1,6 +1,7 @@
 #include "platform/analytics.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <future>
@@ -12,6 +13,8 @@
 
 namespace rc {
 namespace {
+
+namespace fs = std::filesystem;
 
 class AnalyticsEvents : public testing::Test {
 protected:
@@ -57,6 +60,16 @@ TEST_F(AnalyticsEvents, AnUnwritableFileKeepsEventsInMemory) {
     Analytics::customEvent("retry", {{"index", 2}});
     Analytics::customEvent("retry", {{"index", 3}});
     EXPECT_EQ(AnalyticsControl::sent().size(), 2u);
+    EXPECT_TRUE(world_.logContains("analytics: cannot write"));
+}
+
+// A FIFO in its place would hold the game until something read it; a device is no file.
+TEST_F(AnalyticsEvents, AFileThatIsNoRegularFileIsNeverOpened) {
+    const fs::path fifo = AnalyticsControl::fileIn(dir_.path());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    AnalyticsControl::writeTo(fifo);
+    Analytics::customEvent("retry", {{"index", 2}});
+    EXPECT_EQ(AnalyticsControl::sent().size(), 1u);
     EXPECT_TRUE(world_.logContains("analytics: cannot write"));
 }
 
