@@ -1,9 +1,6 @@
 // The ricochet executable, run as a player or a script would run it.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,54 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/app_run.h"
 #include "tests/kit/temp_dir.h"
-
-extern char** environ;
 
 namespace rc {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct AppRun {
-    int code = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs the executable with `args` from `folder`, without a shell, and collects its output.
-AppRun runApp(const fs::path& folder, std::vector<std::string> args) {
-    args.insert(args.begin(), RC_APP_PATH);
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const auto outFile = folder / "stdout.txt";
-    const auto errFile = folder / "stderr.txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0644);
-    pid_t pid = 0;
-    AppRun run;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        run.code = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    run.out = readText(outFile);
-    run.err = readText(errFile);
-    return run;
-}
 
 fs::path writeFile(const fs::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
@@ -103,8 +59,8 @@ TEST_F(App, TheSameReplayAndSeedGiveTheSameDumpByteForByte) {
     second.insert(second.end(), {"--state-dump", path("b.json").string()});
     ASSERT_EQ(headless("one", first).code, 0);
     ASSERT_EQ(headless("two", second).code, 0);
-    const auto a = readText(path("a.json"));
-    EXPECT_EQ(a, readText(path("b.json")));
+    const auto a = fileText(path("a.json"));
+    EXPECT_EQ(a, fileText(path("b.json")));
     const auto dump = nlohmann::json::parse(a);
     EXPECT_EQ(dump["frame"], 90);
     EXPECT_EQ(dump["scene"], "playground");
@@ -119,7 +75,7 @@ TEST_F(App, AScreenshotIsAPngOfTheChosenFrame) {
                   .code,
               0);
     for (const char* name : {"a.png", "b.png"})
-        EXPECT_EQ(readText(path(name)).substr(1, 3), "PNG") << name;
+        EXPECT_EQ(fileText(path(name)).substr(1, 3), "PNG") << name;
 }
 
 TEST_F(App, AnUnreadableReplayLineStopsBeforeAnythingRuns) {
@@ -138,7 +94,7 @@ TEST_F(App, RecordingWritesTheReplayItPlays) {
         headless("data", {"--replay", script.string(), "--record", path("out.replay").string()})
             .code,
         0);
-    const auto recorded = readText(path("out.replay"));
+    const auto recorded = fileText(path("out.replay"));
     EXPECT_NE(recorded.find("3 down 900 500\n4 up 900 500\n12 down 1000 300\n"), std::string::npos)
         << recorded;
     EXPECT_NE(recorded.find("21 clock 90000\n22 focus gained\n30 key back\n"), std::string::npos);
@@ -146,7 +102,7 @@ TEST_F(App, RecordingWritesTheReplayItPlays) {
 
 TEST_F(App, TheDumpHasItsKeysInOrder) {
     ASSERT_EQ(headless("data", {"--frames", "3", "--state-dump", path("d.json").string()}).code, 0);
-    const auto dump = nlohmann::ordered_json::parse(readText(path("d.json")));
+    const auto dump = nlohmann::ordered_json::parse(fileText(path("d.json")));
     std::vector<std::string> keys;
     for (const auto& [key, value] : dump.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"scene", "build_index", "frame", "store", "events",
