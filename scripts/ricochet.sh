@@ -132,6 +132,14 @@ case "$cmd" in
     exec "$ROOT/build-tsan/tests/rc_tests" --gtest_filter="$TSAN_SUITES"
     ;;
   fuzz) fuzz "${1:-60}" ;;
+  monkey)
+    # SEEDS seeds per scene (default 50) on the sanitizer build, one scene per job.
+    install_packages
+    build build-asan Asan
+    cd "$ROOT/build-asan" &&
+      RICOCHET_MONKEY_SEEDS="${1:-50}" ctest --output-on-failure -j "$JOBS" -R 'Monkey' -V |
+      grep -E '^[0-9]+: monkey:|tests passed|Failed|\*\*\*'
+    ;;
   bench)
     install_packages
     build build Release
