@@ -119,7 +119,7 @@ TEST_F(App, APresetIsWrittenWholeOrRefusedBeforeAnythingIsWritten) {
                                 "--state-dump", path("dump.json").string()})
                   .code,
               0);
-    const auto store = nlohmann::json::parse(readText(path("dump.json")))["store"];
+    const auto store = nlohmann::json::parse(fileText(path("dump.json")))["store"];
     EXPECT_EQ(store["TotalCoins"]["value"], 500);
     EXPECT_EQ(store["Level7Stars"]["value"], 3);
     EXPECT_EQ(store["LevelName"]["value"], "../x");
