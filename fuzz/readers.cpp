@@ -17,9 +17,12 @@
 #include "engine/device/link_config.h"
 #include "engine/render/art_library.h"
 #include "engine/replay/replay_file.h"
+#include "engine/save_store_backend.h"
 #include "engine/sdl/window_placement.h"
+#include "engine/sqlite_save_store.h"
 #include "fuzz/store_writes.h"
 #include "platform/device/save_store.h"
+#include "platform/engine/reflection.h"
 #include "tests/kit/test_world.h"
 
 namespace rc::fuzz {
@@ -142,9 +145,12 @@ ContentErrors readReplay(std::string_view bytes) {
     return {{"input.replay", "", script.error->text("input.replay")}};
 }
 
+// Each input starts from an empty store in the shared world, as a fresh installation does.
 ContentErrors playStore(std::string_view bytes) {
-    releaseWorld();
-    TestWorld t(RC_CONTENT_DIR);
+    TestWorld& t = world();
+    t.clearLog();
+    Registry::resetAllStatics();
+    installSaveStore(std::make_unique<SqliteSaveStore>(":memory:"));
     const auto writes = storeWrites(bytes);
     for (const auto& w : writes.values) w.apply();
     std::vector<int> levels;

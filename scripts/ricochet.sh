@@ -105,7 +105,8 @@ fuzz() {
     printf '%-16s %s\n' "$(basename "$log" .log)" \
       "$(grep -E '^stat::(number_of_executed_units|average_exec_per_sec):' "$log" | tr '\n' ' ')"
   done
-  find "$ROOT/fuzz/crashes" -type f -newer "$out/content.dict" -print
+  find "$ROOT/fuzz/crashes" -type f -newer "$out/content.dict" \
+    \( -name 'crash-*' -o -name 'oom-*' -o -name 'timeout-*' -o -name 'leak-*' \) -print
 }
 
 cmd="${1:-}"
