@@ -9,8 +9,6 @@ namespace {
 // No shell ever sees the address, but a browser or desktop handler might pass it on to
 // one; refusing these costs nothing, as none of the game's own addresses needs them.
 // '&' stays allowed: it separates query parameters, such as the store's referrer.
-// Browsers handle longer ones unevenly; none of the game's addresses comes near.
-constexpr std::size_t longestUrl = 2048;
 constexpr std::string_view forbidden = ";|`$<>\\\"'(){}*!^";
 
 bool startsWithNoCase(std::string_view text, std::string_view prefix) {
@@ -30,7 +28,6 @@ std::optional<std::string_view> afterScheme(std::string_view url) {
 
 std::optional<std::string> urlRefusal(std::string_view url) {
     if (url.empty()) return "the address is empty";
-    if (url.size() > longestUrl) return "the address is longer than 2048 characters";
     for (char c : url) {
         const auto u = static_cast<unsigned char>(c);
         if (u <= 0x20 || u == 0x7f) return "the address holds a space or control character";
