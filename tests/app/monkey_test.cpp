@@ -17,8 +17,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr long framesPerRun = 600;
-constexpr int defaultSeeds = 2;
+constexpr long framesPerRun = 1800;
+constexpr int defaultSeeds = 3;
 constexpr const char* adModes[] = {"fill", "fail", "no-fill", "slow", "close-early"};
 
 int seedsPerScene() {

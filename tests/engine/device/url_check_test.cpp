@@ -62,6 +62,13 @@ TEST_F(OpenUrl, ARefusedAddressIsLoggedAndNotRecorded) {
     EXPECT_TRUE(world_.logContains("refused to open \"javascript:alert(1)\""));
 }
 
+TEST_F(OpenUrl, ARefusedAddressOfAMegabyteIsQuotedOnlyByItsStart) {
+    EXPECT_FALSE(Application::openURL("https://example.com/" + std::string(1 << 20, 'a') + " x"));
+    ASSERT_FALSE(world_.log().empty());
+    EXPECT_LT(world_.log().back().size(), 400u);
+    EXPECT_TRUE(world_.logContains("refused to open \"https://example.com/aaa"));
+}
+
 TEST_F(OpenUrl, QuitIsRememberedUntilReset) {
     EXPECT_FALSE(DeviceControl::quitRequested());
     Application::quit();
