@@ -155,7 +155,7 @@ TEST_F(App, TheMenusExitDialogQuitsCleanly) {
         headless("data", {"--preset", preset.string(), "--replay", script.string(), "--frames",
                           "2000", "--state-dump", path("dump.json").string()});
     EXPECT_EQ(run.code, 0) << run.err;
-    const auto dump = nlohmann::json::parse(readText(path("dump.json")));
+    const auto dump = nlohmann::json::parse(fileText(path("dump.json")));
     EXPECT_EQ(dump["scene"], "3_MainMenu");
     EXPECT_LT(dump["frame"].get<int>(), 300);
     EXPECT_TRUE(fs::exists(path("data") / "save.db"));
