@@ -3,7 +3,7 @@
 #include <cstring>
 #include <limits>
 
-#include "level/save_keys.h"
+#include "level/key_list.h"
 #include "platform/device/save_store.h"
 
 namespace rc::fuzz {
@@ -57,11 +57,6 @@ private:
     std::string_view rest_;
 };
 
-template <typename Make>
-void addRange(std::vector<std::string>& keys, int from, int to, Make make) {
-    for (int i = from; i <= to; ++i) keys.emplace_back(make(i));
-}
-
 }  // namespace
 
 void StoreWrite::apply() const {
@@ -70,84 +65,11 @@ void StoreWrite::apply() const {
     SaveStore::setString(key, std::get<std::string>(value));
 }
 
-const std::vector<std::string>& storeKeys() {
-    static const std::vector<std::string> keys = [] {
-        std::vector<std::string> all;
-        for (std::string_view k : {
-                 keys::TotalCoins,
-                 keys::Diamonds,
-                 keys::IsLevelCompleted,
-                 keys::Is_Adventuremode,
-                 keys::LevelName,
-                 keys::PurchasedDone,
-                 keys::GunsUnlocked,
-                 keys::BeforeBossLevel,
-                 keys::SelectedGun,
-                 keys::Character,
-                 keys::FromStoreBtn,
-                 keys::IsFalseMenu,
-                 keys::Is_Store,
-                 keys::LevelTenPanel,
-                 keys::LevelTowentyPanel,
-                 keys::LevelThirtyPanel,
-                 keys::LevelFortyPanel,
-                 keys::LevelFiftyPanel,
-                 keys::LevelSixtyPanel,
-                 keys::LevelSeventyPanel,
-                 keys::FirstTime,
-                 keys::Session,
-                 keys::LevelOneFirsttime,
-                 keys::AfterLevel5Main,
-                 keys::AfterLevel5,
-                 keys::LevelFiveFirsttime,
-                 keys::HomeFirstTime,
-                 keys::SummerOfferOn,
-                 keys::Is_Back,
-                 keys::ClassicBtn,
-                 keys::AdventureBtn,
-                 keys::AdvnBtnFrstTime,
-                 keys::AdventureLevelStar,
-                 keys::Claimed,
-                 keys::Ctime,
-                 keys::TimeAtLeave,
-                 keys::Day,
-                 keys::weeklyReward,
-                 keys::DailyRewardFalse,
-                 keys::rate,
-                 keys::GiftL4,
-                 keys::GiftL6,
-                 keys::GiftL16,
-             })
-            all.emplace_back(k);
-        addRange(all, 1, 80, [](int n) { return keys::levelScene(n); });
-        addRange(all, 1, 80, [](int n) { return keys::sceneStars(keys::levelScene(n)); });
-        addRange(all, 1, 10, [](int n) { return "AdventureLevel" + std::to_string(n); });
-        addRange(all, 2, 7, keys::stickmanMode);
-        addRange(all, 1, 7, keys::isCaught);
-        addRange(all, 2, 8, keys::gunTwoHit);
-        addRange(all, 2, 6, keys::purchasedDone);
-        addRange(all, 2, 8, keys::isStoreBoss);
-        addRange(all, 0, 5, keys::gun);
-        addRange(all, 1, 6, keys::flare);
-        addRange(all, 1, 6, keys::flareBtnLock);
-        addRange(all, 1, 6, keys::flareBtnThreeLock);
-        for (int g = 1; g <= 6; ++g)
-            addRange(all, 1, 3, [g](int t) { return keys::gunLockTexture(g, t); });
-        addRange(all, 1, 6, keys::gpGun);
-        addRange(all, 0, 4, keys::character);
-        addRange(all, 2, 6, keys::gunPanel);
-        addRange(all, 1, 80, keys::levelRestart);
-        addRange(all, 1, 80, keys::levelFail);
-        return all;
-    }();
-    return keys;
-}
-
 StoreWrites storeWrites(std::string_view bytes) {
     Bytes in(bytes);
     StoreWrites writes;
     writes.scene = in.next();
-    const auto& known = storeKeys();
+    const auto& known = keys::all();
     while (!in.empty()) {
         StoreWrite w{known[in.next() % known.size()], 0};
         const unsigned char type = in.next();

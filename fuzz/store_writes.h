@@ -1,6 +1,6 @@
 #pragma once
-// Fuzz bytes read as saved values under the game's keys: which scene to play, then a run
-// of writes, each a key, a type and a value of that type.
+// Fuzz bytes read as saved values under every key of the game's key list (any type under
+// any key): which scene to play, then a run of writes, each a key, a type and a value.
 
 #include <cstdint>
 #include <string>
@@ -21,9 +21,6 @@ struct StoreWrites {
     std::size_t scene = 0;  ///< Picks one of the scenes that have a file.
     std::vector<StoreWrite> values;
 };
-
-/// Every key the game reads, the composed ones for every number they are made with.
-const std::vector<std::string>& storeKeys();
 
 StoreWrites storeWrites(std::string_view bytes);
 
