@@ -303,6 +303,7 @@ TEST(GameManager, SavedTimesOutOfRangeLeaveACoolDownWithinItsPeriod) {
         w.step();
         w.focusLost();
         w.step();
+        SaveStore::setInt(keys::Claimed, 1);
         SaveStore::setString(keys::TimeAtLeave, c.timeAtLeave);
         SaveStore::setFloat(keys::Ctime, c.ctime);
         w.focusGained();
