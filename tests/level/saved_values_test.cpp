@@ -47,7 +47,7 @@ TEST(SavedValues, BalancesHoldAtTheEndsOfTheStoresRange) {
     test::TestWorld t;
     SaveStore::setInt(keys::Diamonds, intMax);
     EXPECT_EQ(balances::saveDiamonds(std::int64_t{SaveStore::getInt(keys::Diamonds)} + 3), intMax);
-    EXPECT_EQ(balances::saveDiamonds(std::int64_t{intMin} - 2), intMin);
+    EXPECT_EQ(balances::saveDiamonds(std::int64_t{intMin} - 2), 0) << "a debt is never kept";
     SaveStore::setInt(keys::TotalCoins, intMax);
     EXPECT_EQ(balances::saveCoins(std::int64_t{balances::coins()} + 300), intMax);
     EXPECT_EQ(SaveStore::getInt(keys::TotalCoins), intMax);
