@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -98,8 +99,39 @@ const Path shareJump = [](TestWorld& w) {
     w.stepSeconds(4.1);
 };
 
-const char* const shop = "the gun shop";
-const char* const characters = "the characters";
+// The gun carousel stepped from gun 1 to gun `gun`; gun 1's view is a step back from gun 2.
+Path gunView(int gun) {
+    return [gun](TestWorld& w) {
+        menu(w);
+        MainMenu& m = *MainMenu::Instance;
+        for (int step = 1; step < std::max(gun, 2); ++step) m.GunSelection(true);
+        if (gun == 1) m.GunSelection(false);
+    };
+}
+Path gunPurchase(int gun) {
+    return [gun](TestWorld& w) {
+        SaveStore::setInt(keys::TotalCoins, 100000);
+        menu(w);
+        MainMenu::Instance->BuyGun(gun - 1);
+    };
+}
+Path characterView(int character) {
+    return [character](TestWorld& w) {
+        menu(w);
+        MainMenu& m = *MainMenu::Instance;
+        for (int step = 1; step < std::max(character, 2); ++step) m.StickManSelection(true);
+        if (character == 1) m.StickManSelection(false);
+    };
+}
+Path characterPurchase(int character) {
+    return [character](TestWorld& w) {
+        SaveStore::setInt(keys::TotalCoins, 100000);
+        SaveStore::setInt(keys::Diamonds, 1000);
+        menu(w);
+        MainMenu::Instance->BuyCharacter(character - 1);
+    };
+}
+
 const char* const gifts = "levels 6 and 16 with their treasure boxes";
 
 const Entry catalogue[] = {
@@ -115,25 +147,25 @@ const Entry catalogue[] = {
     {"level_4_gift_v_58", "gift", 1, {}, "a replay that opens level 4's treasure box"},
     {"level_6_gift_v_58", "gift", 1, {}, gifts},
     {"level_16_gift_v_58", "gift", 1, {}, gifts},
-    {"gun_1_view", "index", 1, {}, shop},
-    {"gun_2_view", "index", 2, {}, shop},
-    {"gun_3_view", "index", 3, {}, shop},
-    {"gun_4_view", "index", 4, {}, shop},
-    {"gun_5_view", "index", 5, {}, shop},
-    {"gun_6_view", "index", 6, {}, shop},
-    {"gun_2_purchase", "index", 2, {}, shop},
-    {"gun_3_purchase", "index", 3, {}, shop},
-    {"gun_4_purchase", "index", 4, {}, shop},
-    {"gun_5_purchase", "index", 5, {}, shop},
-    {"gun_6_purchase", "index", 6, {}, shop},
-    {"character_1_view", "index", 1, {}, characters},
-    {"character_2_view", "index", 2, {}, characters},
-    {"character_3_view", "index", 3, {}, characters},
-    {"character_4_view", "index", 4, {}, characters},
-    {"character_5_view", "index", 5, {}, characters},
-    {"character_2_purchase", "index", 2, {}, characters},
-    {"character_3_purchase", "index", 3, {}, characters},
-    {"character_4_purchase", "index", 4, {}, characters},
+    {"gun_1_view", "index", 1, gunView(1), nullptr},
+    {"gun_2_view", "index", 2, gunView(2), nullptr},
+    {"gun_3_view", "index", 3, gunView(3), nullptr},
+    {"gun_4_view", "index", 4, gunView(4), nullptr},
+    {"gun_5_view", "index", 5, gunView(5), nullptr},
+    {"gun_6_view", "index", 6, gunView(6), nullptr},
+    {"gun_2_purchase", "index", 2, gunPurchase(2), nullptr},
+    {"gun_3_purchase", "index", 3, gunPurchase(3), nullptr},
+    {"gun_4_purchase", "index", 4, gunPurchase(4), nullptr},
+    {"gun_5_purchase", "index", 5, gunPurchase(5), nullptr},
+    {"gun_6_purchase", "index", 6, gunPurchase(6), nullptr},
+    {"character_1_view", "index", 1, characterView(1), nullptr},
+    {"character_2_view", "index", 2, characterView(2), nullptr},
+    {"character_3_view", "index", 3, characterView(3), nullptr},
+    {"character_4_view", "index", 4, characterView(4), nullptr},
+    {"character_5_view", "index", 5, characterView(5), nullptr},
+    {"character_2_purchase", "index", 2, characterPurchase(2), nullptr},
+    {"character_3_purchase", "index", 3, characterPurchase(3), nullptr},
+    {"character_4_purchase", "index", 4, characterPurchase(4), nullptr},
     {"crossButton", "button", 1, crossPromotionClosed, nullptr},
     {"crossButton", "button", 2, levelUnlockVideo, nullptr},
     {"crossButton", "button", 3, shareJump, nullptr},
