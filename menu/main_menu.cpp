@@ -11,6 +11,7 @@
 #include "level/build_indices.h"
 #include "level/save_keys.h"
 #include "level_ui/in_game_ui.h"
+#include "level_ui/ui_parts.h"
 #include "menu/daily_rewards.h"
 #include "platform/analytics.h"
 #include "platform/audio.h"
@@ -412,8 +413,8 @@ void MainMenu::clearFailures() {
 }
 
 void MainMenu::showSwitches() {
-    showSwitch(soundButton, soundButton2, isSound);
-    showSwitch(musicButton, musicButton2, isMusic);
+    ui_parts::setSwitchImages(soundButton, soundButton2, soundOnOff, isSound);
+    ui_parts::setSwitchImages(musicButton, musicButton2, soundOnOff, isMusic);
 }
 
 void MainMenu::offerCrossPromotion() {
@@ -440,12 +441,6 @@ void MainMenu::showBalances() {
         if (counter) counter->text = coins;
     for (const Ref<Text>& counter : TotalDiamondstext)
         if (counter) counter->text = diamonds;
-}
-
-void MainMenu::showSwitch(const Ref<Image>& a, const Ref<Image>& b, bool on) const {
-    const AssetRef& sprite = soundOnOff.at(on ? 0 : 1);
-    a->sprite = sprite;
-    b->sprite = sprite;
 }
 
 // Every frame: the back key acts on the topmost panel. A panel that covers the menu (the
@@ -503,13 +498,13 @@ void MainMenu::BackFromSetting() {
 
 void MainMenu::sound() {
     isSound = !isSound;
-    showSwitch(soundButton, soundButton2, isSound);
+    ui_parts::setSwitchImages(soundButton, soundButton2, soundOnOff, isSound);
     applyToMixer();
 }
 
 void MainMenu::music() {
     isMusic = !isMusic;
-    showSwitch(musicButton, musicButton2, isMusic);
+    ui_parts::setSwitchImages(musicButton, musicButton2, soundOnOff, isMusic);
     applyToMixer();
 }
 

@@ -287,7 +287,6 @@ private:
     static void familyWith(ClassBuilder<MainMenu>& c, std::string_view name, std::string_view end,
                            std::integer_sequence<int, N...>);
 
-    void showSwitch(const Ref<Image>& a, const Ref<Image>& b, bool on) const;
     static void enableMusic(const Ref<GameObject>& holder, bool enabled);
     bool firstVisit() const;
     void showOverlays(std::initializer_list<int> overlays, int shownOne);
